@@ -15,6 +15,8 @@ constexpr int32_t DECK_SIZE = 52;
 constexpr int32_t CARD_FACE_PRIORITY = 100;
 constexpr int32_t CARD_RAISED_BACK_PRIORITY = 100;
 constexpr int32_t CARD_LOW_BACK_PRIORITY = 9;
+// A card sliding across the table passes above every other card and label.
+constexpr int32_t CARD_MOVING_PRIORITY = 1005;
 
 // The picture of the card backs, shared by every card; the table keeps it in the "CardBack" setting.
 extern int32_t cardBackPicture;

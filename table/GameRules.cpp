@@ -9,9 +9,8 @@ struct RulesRow {
     int32_t dealKind, family, highLow, hiLoVariant, venue, wildRule, faceUpRule, splitRule, openRule;
 };
 
-// One row per game 0..6 and 14..21; the Friday Night copies 7..13 of the Casino games take the rows
-// of 0..6 with the Friday Night venue.
-constexpr RulesRow RULES_ROWS[22] = {
+// The rows of the Casino games 0..6; their Friday Night copies 7..13 differ only in the venue.
+constexpr RulesRow CASINO_ROWS[7] = {
     // deal family highLow hiLo   venue wild faceUp split open
     {3, 2, 0, KEEP, 0, 0, KEEP, 0, 0}, // 0 Texas Hold'em
     {4, 2, 0, KEEP, 0, 0, KEEP, 0, 0}, // 1 Omaha Hold'em
@@ -20,13 +19,11 @@ constexpr RulesRow RULES_ROWS[22] = {
     {1, 1, 2, 0, 0, 0, 0, 0, 0},       // 4 7 Card Stud Hi-Lo
     {0, 0, 0, KEEP, 0, 0, KEEP, 0, 0}, // 5 5 Card Draw
     {0, 0, 1, KEEP, 0, 0, KEEP, 0, 0}, // 6 5 Card Draw Lowball
-    {},
-    {},
-    {},
-    {},
-    {},
-    {},
-    {},                                // 7..13: see above
+};
+
+// The rows of the Friday Night games 14..21.
+constexpr RulesRow FRIDAY_ROWS[8] = {
+    // deal family highLow hiLo   venue wild faceUp split open
     {0, 0, 0, KEEP, 1, 0, KEEP, 0, 1}, // 14 5 Card Draw Jacks or Better
     {2, 1, 0, KEEP, 1, 0, 0, 0, 0},    // 15 5 Card Stud
     {1, 1, 0, KEEP, 1, 1, 1, 0, 0},    // 16 Baseball
@@ -48,7 +45,9 @@ void GameRules::setForGame(GameIndex game) {
     if (game < 0 || game > GAME_CRISS_CROSS)
         return;
     const bool fridayCopy = game >= GAME_FRIDAY_TEXAS_HOLDEM && game <= GAME_FRIDAY_LOWBALL;
-    const RulesRow& row = RULES_ROWS[fridayCopy ? game - GAME_FRIDAY_TEXAS_HOLDEM : game];
+    const RulesRow& row = game <= GAME_LOWBALL ? CASINO_ROWS[game]
+                          : fridayCopy         ? CASINO_ROWS[game - GAME_FRIDAY_TEXAS_HOLDEM]
+                                               : FRIDAY_ROWS[game - GAME_JACKS_OR_BETTER];
     setUnlessKept(dealKind, row.dealKind);
     setUnlessKept(family, row.family);
     setUnlessKept(highLow, row.highLow);

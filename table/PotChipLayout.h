@@ -11,6 +11,11 @@ enum ChipStyle : int32_t {
 
 // At most this many chip pictures lie in the pot; later bets only change the pot label.
 constexpr int32_t POT_CHIP_LIMIT = 50;
+// Whether a bet adds a picture to the pot: a check adds none, nor does a bet once the pot is full.
+inline bool potTakesChip(int32_t amountJustBet, int32_t chipsInUse) {
+    return amountJustBet > 0 && chipsInUse < POT_CHIP_LIMIT;
+}
+
 // The chip sound, played with plain chips only.
 constexpr int32_t SOUND_POT_CHIPS = 900;
 

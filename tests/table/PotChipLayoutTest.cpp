@@ -8,6 +8,14 @@
 
 namespace {
 
+TEST(PotChipLayoutTest, ChecksAndAFullPotAddNoPicture) {
+    EXPECT_TRUE(potTakesChip(5, 0));
+    EXPECT_TRUE(potTakesChip(1, 49));
+    EXPECT_FALSE(potTakesChip(1, 50)); // the 51st bet of a hand
+    EXPECT_FALSE(potTakesChip(0, 0));
+    EXPECT_FALSE(potTakesChip(-3, 0));
+}
+
 TEST(PotChipLayoutTest, PlainChipsByAmount) {
     ScriptedDraws draws({});
     const std::pair<int32_t, int32_t> cases[] = {
