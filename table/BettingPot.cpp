@@ -599,7 +599,8 @@ int16_t BettingPot::nextToShow() {
         // The last bettor or raiser of the layer shows first.
         firstShower = -1;
         for (int i = 0; i < count; ++i)
-            if (inLayer(i) && (firstShower < 0 || seats[i].aggressionOrder > seats[firstShower].aggressionOrder))
+            if (inLayer(i) &&
+                (firstShower < 0 || seats[i].aggressionOrder > seats[firstShower].aggressionOrder))
                 firstShower = static_cast<int16_t>(i);
         if (firstShower < 0)
             return -1;
@@ -796,8 +797,10 @@ void BettingPot::awardHiLo(HandValue lowQualifier) {
         if (!inLayer(i) || !s.shown)
             continue;
         const bool scoops = s.declaration == DECLARE_BOTH && holdsHigh(s) && holdsLow(s);
-        s.highWinner = scoops || (holdsHigh(s) && (s.declaration == DECLARE_NONE || s.declaration == DECLARE_HIGH));
-        s.lowWinner = scoops || (holdsLow(s) && (s.declaration == DECLARE_NONE || s.declaration == DECLARE_LOW));
+        s.highWinner =
+            scoops || (holdsHigh(s) && (s.declaration == DECLARE_NONE || s.declaration == DECLARE_HIGH));
+        s.lowWinner =
+            scoops || (holdsLow(s) && (s.declaration == DECLARE_NONE || s.declaration == DECLARE_LOW));
     }
     if (countFlagged(&Seat::highWinner) == 0 && countFlagged(&Seat::lowWinner) == 0) {
         // Everybody declared both ways and nobody won both: each side to its best both-ways hands.

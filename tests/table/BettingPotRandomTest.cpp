@@ -373,7 +373,8 @@ private:
         static constexpr uint8_t categories[] = {HAND_PAIR, HAND_TWO_PAIR, HAND_FLUSH};
         static constexpr uint8_t ranks[] = {RANK_TEN, RANK_KING, RANK_ACE};
         if (chance(10))
-            return HandValue::make(static_cast<uint8_t>(between(1, 15) * 16), static_cast<uint8_t>(between(2, 14)),
+            return HandValue::make(static_cast<uint8_t>(between(1, 15) * 16),
+                                   static_cast<uint8_t>(between(2, 14)),
                                    static_cast<uint8_t>(between(0, 14)));
         return HandValue::make(categories[between(0, 2)], ranks[between(0, 2)]);
     }
@@ -382,7 +383,8 @@ private:
         static constexpr uint8_t tops[] = {RANK_SIX, RANK_SEVEN, RANK_EIGHT, RANK_NINE, RANK_KING};
         if (chance(10))
             return HandValue::make(HAND_PAIR, static_cast<uint8_t>(between(1, 13)), RANK_FIVE);
-        return HandValue::make(HAND_HIGH_CARD, tops[between(0, 4)], RANK_FOUR, RANK_THREE, RANK_TWO, RANK_LOW_ACE);
+        return HandValue::make(HAND_HIGH_CARD, tops[between(0, 4)], RANK_FOUR, RANK_THREE, RANK_TWO,
+                               RANK_LOW_ACE);
     }
 
     HandValue randomQualifier() {
@@ -430,8 +432,7 @@ private:
                 ASSERT_FALSE(shown[seat]) << "a seat asked to show twice";
                 ASSERT_LE(++shownNow, n);
                 shown[seat] = true;
-                const auto declared =
-                    declaring ? static_cast<HiLoDeclaration>(between(1, 3)) : DECLARE_NONE;
+                const auto declared = declaring ? static_cast<HiLoDeclaration>(between(1, 3)) : DECLARE_NONE;
                 pot.setHiLoHand(static_cast<int16_t>(seat), randomHigh(), randomLow(), declared);
             }
             const int before = pot.potTotal();

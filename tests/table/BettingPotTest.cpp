@@ -18,9 +18,15 @@ struct Step {
     PotResult expected;
 };
 
-PotResult checkAct(BettingPot& p) { return p.check(); }
-PotResult callAct(BettingPot& p) { return p.call(); }
-PotResult foldAct(BettingPot& p) { return p.fold(); }
+PotResult checkAct(BettingPot& p) {
+    return p.check();
+}
+PotResult callAct(BettingPot& p) {
+    return p.call();
+}
+PotResult foldAct(BettingPot& p) {
+    return p.fold();
+}
 auto betAct(int amount) {
     return [amount](BettingPot& p) { return p.bet(amount); };
 }
@@ -47,8 +53,10 @@ TEST(BettingPotRound, answersTheNextSeatAndTheEndOfTheRound) {
          {{betAct(10), 1}, {raiseAct(10), 2}, {foldAct, 0}, {callAct, POT_ROUND_OVER}},
          40},
         {"a bet everyone calls", 3, {{betAct(5), 1}, {callAct, 2}, {callAct, POT_ROUND_OVER}}, 15},
-        {"check, bet, calls come back round", 3,
-         {{checkAct, 1}, {betAct(5), 2}, {callAct, 0}, {callAct, POT_ROUND_OVER}}, 15},
+        {"check, bet, calls come back round",
+         3,
+         {{checkAct, 1}, {betAct(5), 2}, {callAct, 0}, {callAct, POT_ROUND_OVER}},
+         15},
         {"a fold that leaves one seat", 2, {{foldAct, POT_ONE_LEFT}}, 0},
         {"folds round to the bettor", 3, {{betAct(7), 1}, {foldAct, 2}, {foldAct, POT_ONE_LEFT}}, 7},
     };
@@ -353,7 +361,8 @@ TEST(BettingPotRefusal, badCallsChangeNothing) {
         {"all-in call past the pot's range", [&](BettingPot& p) { expectAnswer(p.callAllIn(big), 1); }},
         {"negative payment for every seat", [](BettingPot& p) { p.addToAllLive(-1); }},
         {"payment past the pot's range", [](BettingPot& p) { p.addToAllLive(big); }},
-        {"all-in mark for a seat outside", [&](BettingPot& p) { expectAnswer(p.markAllIn(3), POT_ROUND_OVER); }},
+        {"all-in mark for a seat outside",
+         [&](BettingPot& p) { expectAnswer(p.markAllIn(3), POT_ROUND_OVER); }},
         {"all-in mark for seat -1", [&](BettingPot& p) { expectAnswer(p.markAllIn(-1), POT_ROUND_OVER); }},
         {"round from seat -1", [](BettingPot& p) { p.beginRound(-1, 3); }},
         {"round from a seat outside", [](BettingPot& p) { p.beginRound(3, 3); }},
@@ -361,7 +370,8 @@ TEST(BettingPotRefusal, badCallsChangeNothing) {
         {"ante round from a seat outside", [](BettingPot& p) { p.beginAnteRound(5, 9); }},
         {"negative seat count", [](BettingPot& p) { p.beginHand(-2); }},
         {"hand for seat -1", [](BettingPot& p) { p.setHand(-1, HandValue::make(HAND_PAIR, RANK_ACE)); }},
-        {"hand for a seat outside", [](BettingPot& p) { p.setHiLoHand(3, HandValue(), HandValue(), DECLARE_LOW); }},
+        {"hand for a seat outside",
+         [](BettingPot& p) { p.setHiLoHand(3, HandValue(), HandValue(), DECLARE_LOW); }},
         {"unknown declaration",
          [](BettingPot& p) { p.setHiLoHand(0, HandValue(), HandValue(), static_cast<HiLoDeclaration>(7)); }},
     };
