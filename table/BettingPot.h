@@ -27,7 +27,7 @@ enum HiLoDeclaration : int16_t {
 //
 // A call the pot cannot carry out (a seat outside the hand, a negative amount, an amount that would
 // overflow the pot, an action before any hand began) changes nothing; an action refused that way
-// answers the seat that is still to act.
+// answers the seat that is still to act (POT_ROUND_OVER when there is none, and from markAllIn).
 class BettingPot {
 public:
     BettingPot() = default;
