@@ -176,25 +176,26 @@ int main(int argc, char** argv) {
     const char* samples[] = {"Mrs. Bramble $1,000,000 Straight Flush A-K-9-4-2",
                              "Pot $1,234,567  Thinking...  Blind Raise :  Call $1,234,567",
                              "-$9,999,999.99  Hall of Shame Statistics  (1,234,567)",
-                             "The quick brown fox jumps over the lazy dog. \xC4\xD6\xDC\xE9\xE8\xF1\xDF \x80 \x96 \x93ok\x94"};
-    const int labelWidth = 420, rowsPerFont = 4;
-    int totalHeight = 0;
-    for (const FontResource& f : fonts)
-        totalHeight += rowsPerFont * (readFont(f).lineHeight + 4) + 6;
-    Image8 sheet(labelWidth * 5, totalHeight, 0);
-    int y = 0;
+                             "The quick brown fox jumps over the lazy dog.\n\xC4\xD6\xDC\xE9\xE8\xF1\xDF \x80 \x96 \x93ok\x94 Tab\there"};
+    // Each font's samples on every ground, one label per sample, laid out as a label lays it out
+    // (the last sample breaks at a line feed).
+    const int labelWidth = 420, rowsPerGround = int(std::size(samples));
     for (const FontResource& f : fonts) {
         writePng(f.sheet.image, palette, 2, folder + "/font" + std::to_string(f.number) + "-sheet.png");
         const Font font = readFont(f);
-        const int rowH = font.lineHeight + 4;
-        for (int g = 0; g < 5; ++g)
-            fill(sheet, g * labelWidth, y, labelWidth, rowsPerFont * rowH + 6, grounds[g]);
-        for (int g = 0; g < 5; ++g)
-            for (int r = 0; r < rowsPerFont; ++r)
-                drawLabel(sheet, g * labelWidth + 4, y + 3 + r * rowH, font, samples[r], labelWidth - 8, rowH, false);
-        y += rowsPerFont * rowH + 6;
+        const int rowH = font.lineHeight * 2 + 4, groundH = rowsPerGround * rowH + 6;
+        Image8 sheet(labelWidth, int(std::size(grounds)) * groundH, 0);
+        for (size_t g = 0; g < std::size(grounds); ++g) {
+            const int y = int(g) * groundH;
+            fill(sheet, 0, y, labelWidth, groundH, grounds[g]);
+            for (int r = 0; r < rowsPerGround; ++r)
+                drawLabel(sheet, 4, y + 3 + r * rowH, font, samples[r], labelWidth - 8, rowH, false);
+        }
+        writePng(sheet, palette, 2, folder + "/font" + std::to_string(f.number) + "-samples.png");
+        std::printf("font %2d %-22s line %2d, extra %dx%d, digit %d, sheet %dx%d\n", f.number, f.name.c_str(),
+                    font.lineHeight, font.extraWidth, font.extraHeight, font.advance('0'), f.sheet.image.width,
+                    f.sheet.image.height);
     }
-    writePng(sheet, palette, 2, folder + "/font-samples.png");
     // Boxes the layouts give, at the sizes the game uses them.
     struct Box {
         int font, width, height;
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
 
     for (const SoundResource& sound : synthesizePokerSounds()) {
         const std::string path = folder + "/sound" + std::to_string(sound.number) + ".wav";
+        std::printf("sound %d %-14s %.3f s\n", sound.number, sound.name.c_str(), (sound.bytes.size() - 44) / 2.0 / SOUND_RATE);
         if (FILE* file = std::fopen(path.c_str(), "wb")) {
             std::fwrite(sound.bytes.data(), 1, sound.bytes.size(), file);
             std::fclose(file);
