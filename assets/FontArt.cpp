@@ -75,8 +75,19 @@ public:
         extraHeight = std::max(0, pad + face.ascender() + face.descender() + 1 - style.lineHeight);
         baseline = pad + face.ascender();
         for (int code = 0; code < GLYPH_COUNT; ++code) {
-            glyphs[size_t(code)] = face.render(unicodeOf(code));
-            maxAdvance = std::max(maxAdvance, glyphs[size_t(code)].advance);
+            GlyphCoverage& g = glyphs[size_t(code)];
+            g = face.render(unicodeOf(code));
+            // A label copies only a glyph's own columns and its extra ones: ink that hangs left of
+            // the pen (J, T, serifed A) moves right and the glyph widens, so that nothing is cut off.
+            if (g.width > 0) {
+                const int overhang = -(pad + g.left);
+                if (overhang > 0) {
+                    g.left += overhang;
+                    g.advance += overhang;
+                }
+                g.advance = std::max(g.advance, pad + g.left + g.width + 1 - extraWidth);
+            }
+            maxAdvance = std::max(maxAdvance, g.advance);
         }
         spaceAdvance = glyphs[' '].advance;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -206,8 +207,9 @@ TEST_F(FontArtTest, ColoursComeFromTheGivenPaletteAndNeverAsTheTransparentIndex)
     palette[2] = Rgb{255, 255, 255};
     const std::vector<FontResource> drawn = drawPokerFonts(palette);
     ASSERT_FALSE(drawn.empty());
-    const FontResource& tableText = drawn[3]; // font 5: light letters in a black outline
-    ASSERT_EQ(tableText.number, 5);
+    const auto found = std::find_if(drawn.begin(), drawn.end(), [](const FontResource& f) { return f.number == 5; });
+    ASSERT_NE(found, drawn.end());
+    const FontResource& tableText = *found; // light letters in a black outline
     const ParsedFont p = parse(tableText);
     std::map<int, int> used;
     const Rect& r = p.glyphs['H'];
