@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace assets {
@@ -18,7 +19,9 @@ struct Colour {
     double r, g, b;
 };
 
-Colour rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+Colour rgb(int r, int g, int b) {
+    return {r / 255.0, g / 255.0, b / 255.0};
+}
 
 // How one visual state looks.
 struct ButtonLook {
@@ -32,13 +35,17 @@ const Colour OUTLINE = rgb(20, 14, 8);
 
 const ButtonLook looks[4] = {
     // normal
-    {rgb(132, 92, 52), rgb(78, 50, 26), rgb(214, 172, 112), rgb(48, 30, 14), rgb(252, 242, 210), rgb(30, 18, 8), 0},
+    {rgb(132, 92, 52), rgb(78, 50, 26), rgb(214, 172, 112), rgb(48, 30, 14), rgb(252, 242, 210),
+     rgb(30, 18, 8), 0},
     // pressed: lit from below, as if pushed into the panel
-    {rgb(70, 44, 22), rgb(112, 76, 42), rgb(40, 24, 10), rgb(150, 110, 66), rgb(240, 226, 190), rgb(24, 14, 6), 1},
+    {rgb(70, 44, 22), rgb(112, 76, 42), rgb(40, 24, 10), rgb(150, 110, 66), rgb(240, 226, 190),
+     rgb(24, 14, 6), 1},
     // disabled: the colour drained out, the label faint
-    {rgb(104, 96, 88), rgb(74, 68, 62), rgb(150, 142, 132), rgb(52, 48, 44), rgb(150, 144, 134), rgb(60, 56, 52), 0},
+    {rgb(104, 96, 88), rgb(74, 68, 62), rgb(150, 142, 132), rgb(52, 48, 44), rgb(150, 144, 134),
+     rgb(60, 56, 52), 0},
     // hover: a warmer, brighter key with a golden label
-    {rgb(156, 112, 64), rgb(94, 62, 32), rgb(236, 196, 130), rgb(56, 36, 16), rgb(255, 226, 132), rgb(30, 18, 8), 0},
+    {rgb(156, 112, 64), rgb(94, 62, 32), rgb(236, 196, 130), rgb(56, 36, 16), rgb(255, 226, 132),
+     rgb(30, 18, 8), 0},
 };
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -51,7 +58,9 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+void setColour(cairo_t* cr, Colour c) {
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
 
 // The label's coverage as an A8 surface, its pen at (0, ascender).
 cairo_surface_t* labelMask(const FontFace& face, const std::string& text) {
@@ -78,7 +87,8 @@ cairo_surface_t* labelMask(const FontFace& face, const std::string& text) {
 // 0), partly covered ones are blended toward the dark outline rather than toward any background.
 Image8 mapSurface(cairo_surface_t* surface, PaletteMapper& mapper) {
     cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int width = cairo_image_surface_get_width(surface),
+              height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     Image8 image(width, height, 0);
@@ -92,12 +102,14 @@ Image8 mapSurface(cairo_surface_t* surface, PaletteMapper& mapper) {
             auto channel = [&](int shift, double outline) {
                 return uint8_t(int((p >> shift) & 0xFF) + int(outline * 255 * (255 - a) / 255 + 0.5));
             };
-            image.at(x, y) = mapper.indexOf({channel(16, OUTLINE.r), channel(8, OUTLINE.g), channel(0, OUTLINE.b)});
+            image.at(x, y) =
+                mapper.indexOf({channel(16, OUTLINE.r), channel(8, OUTLINE.g), channel(0, OUTLINE.b)});
         }
     return image;
 }
 
-Image8 drawCel(const FontFace& face, const std::string& label, const ButtonLook& look, PaletteMapper& mapper) {
+Image8 drawCel(const FontFace& face, const std::string& label, const ButtonLook& look,
+               PaletteMapper& mapper) {
     const int w = PANEL_BUTTON_WIDTH, h = PANEL_BUTTON_HEIGHT;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
@@ -146,12 +158,15 @@ Image8 drawCel(const FontFace& face, const std::string& label, const ButtonLook&
 
 } // namespace
 
-std::vector<ButtonPicture> drawPanelButtons() { return drawPanelButtons(masterPalette()); }
+std::vector<ButtonPicture> drawPanelButtons() {
+    return drawPanelButtons(masterPalette());
+}
 
 std::vector<ButtonPicture> drawPanelButtons(const Palette256& palette) {
     FontFace face(dejaVuFile("DejaVuSans-Bold.ttf"), 11);
     if (!face.isOpen()) {
-        std::fprintf(stderr, "Cannot open %s (install fonts-dejavu-core).\n", dejaVuFile("DejaVuSans-Bold.ttf").c_str());
+        std::fprintf(stderr, "Cannot open %s (install fonts-dejavu-core).\n",
+                     dejaVuFile("DejaVuSans-Bold.ttf").c_str());
         return {};
     }
     PaletteMapper mapper(palette);

@@ -44,7 +44,13 @@ const FontStyle fontStyles[] = {
     {10, "Statistics rows", "DejaVuSansCondensed.ttf", 11, 14, {240, 235, 220}, darkEdge, Edge::Shadow},
     {11, "Hall notices", "DejaVuSerif-Bold.ttf", 16, 20, {255, 215, 100}, {40, 20, 0}, Edge::Outline},
     {12, "Chat", "DejaVuSansCondensed.ttf", 10, 13, {230, 238, 255}, darkEdge, Edge::Shadow},
-    {13, "Greyed action labels", "DejaVuSansCondensed-Bold.ttf", 10, 14, {150, 150, 145}, {40, 40, 40},
+    {13,
+     "Greyed action labels",
+     "DejaVuSansCondensed-Bold.ttf",
+     10,
+     14,
+     {150, 150, 145},
+     {40, 40, 40},
      Edge::Shadow},
 };
 
@@ -57,9 +63,13 @@ struct GlyphRect {
 
 // Codes drawn as blank space: control codes (Tab arrives in text fields as a character), DEL and
 // the codes Windows-1252 leaves unassigned.
-bool isBlankCode(int code) { return code < 32 || code == 127 || windows1252ToUnicode(uint8_t(code)) == 0; }
+bool isBlankCode(int code) {
+    return code < 32 || code == 127 || windows1252ToUnicode(uint8_t(code)) == 0;
+}
 
-uint8_t mix(uint8_t a, uint8_t b, int weightA) { return uint8_t((a * weightA + b * (255 - weightA) + 127) / 255); }
+uint8_t mix(uint8_t a, uint8_t b, int weightA) {
+    return uint8_t((a * weightA + b * (255 - weightA) + 127) / 255);
+}
 
 void putU16(std::vector<uint8_t>& bytes, int value) {
     bytes.push_back(uint8_t(value & 0xFF));
@@ -110,8 +120,8 @@ public:
         FontResource font;
         font.number = style.number;
         font.name = style.name;
-        font.sheet = {fontSheetNumber(style.number), std::string(style.name) + " glyphs", PictureKind::Texture,
-                      false, std::move(sheet)};
+        font.sheet = {fontSheetNumber(style.number), std::string(style.name) + " glyphs",
+                      PictureKind::Texture, false, std::move(sheet)};
         std::vector<uint8_t>& bytes = font.bytes;
         putU16(bytes, font.sheet.number);
         putU16(bytes, extraWidth);
@@ -129,7 +139,9 @@ public:
     }
 
 private:
-    static uint32_t unicodeOf(int code) { return isBlankCode(code) ? ' ' : windows1252ToUnicode(uint8_t(code)); }
+    static uint32_t unicodeOf(int code) {
+        return isBlankCode(code) ? ' ' : windows1252ToUnicode(uint8_t(code));
+    }
 
     int advanceOf(int code) const {
         // Code 0 is measured at the end of every text and a line feed starts each following line:
@@ -171,7 +183,8 @@ private:
                 // never toward whatever the text is printed on.
                 if (alpha < 80)
                     continue;
-                const Rgb colour{mix(style.ink.r, style.edgeColour.r, ink), mix(style.ink.g, style.edgeColour.g, ink),
+                const Rgb colour{mix(style.ink.r, style.edgeColour.r, ink),
+                                 mix(style.ink.g, style.edgeColour.g, ink),
                                  mix(style.ink.b, style.edgeColour.b, ink)};
                 sheet.at(cellX + x, cellY + y) = mapper.indexOf(colour);
             }
@@ -192,7 +205,9 @@ private:
 
 } // namespace
 
-std::vector<FontResource> drawPokerFonts() { return drawPokerFonts(masterPalette()); }
+std::vector<FontResource> drawPokerFonts() {
+    return drawPokerFonts(masterPalette());
+}
 
 std::vector<FontResource> drawPokerFonts(const Palette256& palette) {
     std::vector<FontResource> fonts;
@@ -200,7 +215,8 @@ std::vector<FontResource> drawPokerFonts(const Palette256& palette) {
     for (const FontStyle& style : fontStyles) {
         FontFace face(dejaVuFile(style.file), style.pixelSize);
         if (!face.isOpen()) {
-            std::fprintf(stderr, "Cannot open the font %s (install fonts-dejavu-core and fonts-dejavu-extra).\n",
+            std::fprintf(stderr,
+                         "Cannot open the font %s (install fonts-dejavu-core and fonts-dejavu-extra).\n",
                          dejaVuFile(style.file).c_str());
             return {};
         }

@@ -20,10 +20,12 @@ struct FontResource {
 };
 
 // The number of a font's glyph sheet picture.
-constexpr int fontSheetNumber(int font) { return 8000 + font; }
+constexpr int fontSheetNumber(int font) {
+    return 8000 + font;
+}
 
-// Every font of poker.prf, drawn afresh against masterPalette() (or another palette); empty when the DejaVu fonts are
-// missing (the reason goes to standard error).
+// Every font of poker.prf, drawn afresh against masterPalette() (or another palette); empty when the DejaVu
+// fonts are missing (the reason goes to standard error).
 std::vector<FontResource> drawPokerFonts();
 std::vector<FontResource> drawPokerFonts(const Palette256& palette);
 

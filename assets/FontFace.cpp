@@ -7,7 +7,9 @@ namespace assets {
 
 namespace {
 
-FT_Face ftFace(void* face) { return static_cast<FT_Face>(face); }
+FT_Face ftFace(void* face) {
+    return static_cast<FT_Face>(face);
+}
 
 } // namespace
 
@@ -69,7 +71,9 @@ int FontFace::textWidth(const std::string& text) const {
     return width;
 }
 
-std::string dejaVuFile(const char* name) { return std::string("/usr/share/fonts/truetype/dejavu/") + name; }
+std::string dejaVuFile(const char* name) {
+    return std::string("/usr/share/fonts/truetype/dejavu/") + name;
+}
 
 uint32_t windows1252ToUnicode(uint8_t code) {
     // 0x80-0x9F are the only codes where Windows-1252 differs from Latin-1.

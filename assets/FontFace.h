@@ -8,9 +8,9 @@ namespace assets {
 
 // Grey coverage of one rendered glyph (0 = none, 255 = full), placed relative to the pen on the baseline.
 struct GlyphCoverage {
-    int advance = 0;  // whole pixels (hinted)
-    int left = 0;     // first column, relative to the pen
-    int top = 0;      // first row, relative to the baseline (negative = above it)
+    int advance = 0; // whole pixels (hinted)
+    int left = 0;    // first column, relative to the pen
+    int top = 0;     // first row, relative to the baseline (negative = above it)
     int width = 0;
     int height = 0;
     std::vector<uint8_t> coverage;

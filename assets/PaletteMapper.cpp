@@ -15,7 +15,8 @@ uint8_t PaletteMapper::indexOf(Rgb colour) {
         const Rgb& p = palette[size_t(i)];
         const long meanRed = (long(p.r) + colour.r) / 2;
         const long dr = long(p.r) - colour.r, dg = long(p.g) - colour.g, db = long(p.b) - colour.b;
-        const long distance = ((512 + meanRed) * dr * dr >> 8) + 4 * dg * dg + ((767 - meanRed) * db * db >> 8);
+        const long distance =
+            ((512 + meanRed) * dr * dr >> 8) + 4 * dg * dg + ((767 - meanRed) * db * db >> 8);
         if (bestDistance < 0 || distance < bestDistance) {
             bestDistance = distance;
             best = uint8_t(i);

@@ -13,7 +13,9 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr double RATE = SOUND_RATE;
 
-int samplesOf(double seconds) { return int(seconds * RATE + 0.5); }
+int samplesOf(double seconds) {
+    return int(seconds * RATE + 0.5);
+}
 
 // Deterministic white noise in [-1, 1] (xorshift32).
 class Noise {
@@ -106,13 +108,15 @@ public:
             const int length = std::min(size() - from, samplesOf(m.decay * 7));
             for (int i = 0; i < length; ++i) {
                 const double t = i / RATE;
-                add(from + i, gain * m.amplitude * std::exp(-t / m.decay) * std::sin(2 * PI * m.frequency * t + phase));
+                add(from + i,
+                    gain * m.amplitude * std::exp(-t / m.decay) * std::sin(2 * PI * m.frequency * t + phase));
             }
         }
     }
 
     // A burst of band-passed noise with a fast attack and an exponential decay.
-    void burst(double start, double attack, double decay, double centre, double q, double gain, Noise& noise) {
+    void burst(double start, double attack, double decay, double centre, double q, double gain,
+               Noise& noise) {
         Biquad filter = Biquad::bandPass(centre, q);
         const int from = samplesOf(start), length = std::min(size() - from, samplesOf(attack + decay * 7));
         for (int i = 0; i < length; ++i) {
@@ -144,8 +148,9 @@ public:
         double most = 1e-9;
         for (int i = 0; i < size(); ++i) {
             // The mean is taken out under the same fade, so the ends stay exactly at zero.
-            const double gain = (i < in ? 0.5 - 0.5 * std::cos(PI * i / in) : 1) *
-                                (size() - 1 - i < out ? 0.5 - 0.5 * std::cos(PI * (size() - 1 - i) / out) : 1);
+            const double gain =
+                (i < in ? 0.5 - 0.5 * std::cos(PI * i / in) : 1) *
+                (size() - 1 - i < out ? 0.5 - 0.5 * std::cos(PI * (size() - 1 - i) / out) : 1);
             samples[size_t(i)] -= mean * gain;
             most = std::max(most, std::fabs(samples[size_t(i)]));
         }
@@ -167,7 +172,9 @@ void putU16(std::vector<uint8_t>& bytes, uint16_t v) {
     bytes.push_back(uint8_t(v));
     bytes.push_back(uint8_t(v >> 8));
 }
-void putTag(std::vector<uint8_t>& bytes, const char* tag) { bytes.insert(bytes.end(), tag, tag + 4); }
+void putTag(std::vector<uint8_t>& bytes, const char* tag) {
+    bytes.insert(bytes.end(), tag, tag + 4);
+}
 
 // A RIFF WAVE file: the "fmt " chunk of 16-bit mono PCM, then the "data" chunk.
 std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm) {
@@ -195,8 +202,11 @@ std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm) {
 void chipClack(Signal& s, double at, double gain, Noise& noise) {
     const double tone = noise.between(0.94, 1.06);
     s.burst(at, 0.0004, 0.0025, 4500 * tone, 1.2, gain * 1.4, noise);
-    s.strike(at, {{2650 * tone, 0.012, 0.6}, {3900 * tone, 0.009, 0.45}, {5650 * tone, 0.006, 0.35},
-                  {7400 * tone, 0.004, 0.2}},
+    s.strike(at,
+             {{2650 * tone, 0.012, 0.6},
+              {3900 * tone, 0.009, 0.45},
+              {5650 * tone, 0.006, 0.35},
+              {7400 * tone, 0.004, 0.2}},
              gain, noise);
 }
 
@@ -251,7 +261,8 @@ std::vector<int16_t> deskBell() {
     Noise noise(9202);
     Signal s(1.3);
     s.burst(0.003, 0.0005, 0.002, 5000, 1, 0.4, noise);
-    s.strike(0.003, {{2093, 0.42, 0.6}, {2093 * 2.76, 0.16, 0.25}, {2093 * 5.4, 0.06, 0.12}, {2101, 0.4, 0.35}}, 1,
+    s.strike(0.003,
+             {{2093, 0.42, 0.6}, {2093 * 2.76, 0.16, 0.25}, {2093 * 5.4, 0.06, 0.12}, {2101, 0.4, 0.35}}, 1,
              noise);
     return s.finish(0.6);
 }
@@ -266,8 +277,10 @@ void glide(Signal& s, double start, double length, const std::vector<std::pair<d
         size_t k = 0;
         while (k + 2 < points.size() && points[k + 1].first < t)
             ++k;
-        const double u = std::clamp((t - points[k].first) / (points[k + 1].first - points[k].first), 0.0, 1.0);
-        const double f = points[k].second + (points[k + 1].second - points[k].second) * (0.5 - 0.5 * std::cos(PI * u));
+        const double u =
+            std::clamp((t - points[k].first) / (points[k + 1].first - points[k].first), 0.0, 1.0);
+        const double f =
+            points[k].second + (points[k + 1].second - points[k].second) * (0.5 - 0.5 * std::cos(PI * u));
         phase += 2 * PI * f * (1 + vibrato * std::sin(2 * PI * 6 * i / RATE)) / RATE;
         const double envelope = std::sin(PI * t);
         s.add(from + i, gain * std::sqrt(envelope) * envelope * std::sin(phase));
@@ -294,7 +307,8 @@ void brassNote(Signal& s, double start, double length, double frequency, double 
         for (int h = 1; h <= 8; ++h)
             v += std::sin(h * phase) / h * (h <= 3 ? 1.0 : 0.6);
         const double attack = std::min(1.0, t / 0.03), release = std::min(1.0, (length - t) / 0.06);
-        s.add(from + i, gain * v * attack * std::max(0.0, release) * (0.85 + 0.15 * std::sin(2 * PI * 5.5 * t)));
+        s.add(from + i,
+              gain * v * attack * std::max(0.0, release) * (0.85 + 0.15 * std::sin(2 * PI * 5.5 * t)));
     }
 }
 
@@ -345,8 +359,8 @@ std::vector<int16_t> cashRegister() {
     s.burst(0.005, 0.001, 0.012, 900, 0.7, 0.7, noise);
     s.strike(0.005, {{130, 0.05, 0.4}, {330, 0.03, 0.3}}, 1, noise);
     s.burst(0.11, 0.001, 0.02, 2500, 1.0, 0.4, noise);
-    s.strike(0.16, {{2637, 0.35, 0.5}, {2637 * 2.7, 0.12, 0.2}, {3520, 0.3, 0.35}, {3520 * 2.7, 0.1, 0.12}}, 1,
-             noise);
+    s.strike(0.16, {{2637, 0.35, 0.5}, {2637 * 2.7, 0.12, 0.2}, {3520, 0.3, 0.35}, {3520 * 2.7, 0.1, 0.12}},
+             1, noise);
     return s.finish(0.6);
 }
 
@@ -425,7 +439,8 @@ std::vector<int16_t> applause() {
         const double pitch = noise.between(900, 1900);
         while (t < 1.6) {
             const double swell = std::min(1.0, t / 0.15) * std::exp(-std::max(0.0, t - 0.8) / 0.3);
-            s.burst(t, 0.0006, 0.006, pitch * noise.between(0.9, 1.1), 1.1, swell * noise.between(0.4, 0.7), noise);
+            s.burst(t, 0.0006, 0.006, pitch * noise.between(0.9, 1.1), 1.1, swell * noise.between(0.4, 0.7),
+                    noise);
             t += pace * noise.between(0.85, 1.15);
         }
     }

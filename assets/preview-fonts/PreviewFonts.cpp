@@ -32,7 +32,9 @@ struct Font {
     }
 };
 
-int u16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
+int u16(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
 
 Font readFont(const FontResource& resource) {
     Font font;
@@ -68,8 +70,8 @@ int measureWidth(const Font& font, const std::string& text, int labelWidth, size
 }
 
 // Renders a centred label of the given size onto the picture at (x0, y0).
-void drawLabel(Image8& target, int x0, int y0, const Font& font, const std::string& text, int width, int height,
-               bool centred) {
+void drawLabel(Image8& target, int x0, int y0, const Font& font, const std::string& text, int width,
+               int height, bool centred) {
     int lines = 0;
     const int w = measureWidth(font, text, width, 0, &lines);
     const int h = (lines + 1) * font.lineHeight;
@@ -126,7 +128,8 @@ Palette256 rampPalette() {
 
 // Writes the picture through the palette, scaled up by a whole factor; index 0 shows as a checker.
 void writePng(const Image8& image, const Palette256& palette, int scale, const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width * scale, image.height * scale);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width * scale, image.height * scale);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < image.height * scale; ++y)
@@ -164,7 +167,8 @@ int main(int argc, char** argv) {
         int best = 1;
         long bestD = -1;
         for (int i = 1; i < 256; ++i) {
-            const long d = (palette[i].r - c.r) * (palette[i].r - c.r) + (palette[i].g - c.g) * (palette[i].g - c.g) +
+            const long d = (palette[i].r - c.r) * (palette[i].r - c.r) +
+                           (palette[i].g - c.g) * (palette[i].g - c.g) +
                            (palette[i].b - c.b) * (palette[i].b - c.b);
             if (bestD < 0 || d < bestD)
                 bestD = d, best = i;
@@ -176,7 +180,8 @@ int main(int argc, char** argv) {
     const char* samples[] = {"Mrs. Bramble $1,000,000 Straight Flush A-K-9-4-2",
                              "Pot $1,234,567  Thinking...  Blind Raise :  Call $1,234,567",
                              "-$9,999,999.99  Hall of Shame Statistics  (1,234,567)",
-                             "The quick brown fox jumps over the lazy dog.\n\xC4\xD6\xDC\xE9\xE8\xF1\xDF \x80 \x96 \x93ok\x94 Tab\there"};
+                             "The quick brown fox jumps over the lazy dog.\n\xC4\xD6\xDC\xE9\xE8\xF1\xDF "
+                             "\x80 \x96 \x93ok\x94 Tab\there"};
     // Each font's samples on every ground, one label per sample, laid out as a label lays it out
     // (the last sample breaks at a line feed).
     const int labelWidth = 420, rowsPerGround = int(std::size(samples));
@@ -193,18 +198,28 @@ int main(int argc, char** argv) {
         }
         writePng(sheet, palette, 2, folder + "/font" + std::to_string(f.number) + "-samples.png");
         std::printf("font %2d %-22s line %2d, extra %dx%d, digit %d, sheet %dx%d\n", f.number, f.name.c_str(),
-                    font.lineHeight, font.extraWidth, font.extraHeight, font.advance('0'), f.sheet.image.width,
-                    f.sheet.image.height);
+                    font.lineHeight, font.extraWidth, font.extraHeight, font.advance('0'),
+                    f.sheet.image.width, f.sheet.image.height);
     }
     // Boxes the layouts give, at the sizes the game uses them.
     struct Box {
         int font, width, height;
         const char* text;
-    } boxes[] = {{1, 86, 20, "Mrs. Bramble"}, {1, 86, 20, "$1,000,000"},    {2, 154, 15, "$10,000-$100,000"},
-                 {2, 60, 19, "$1,234,567"},   {3, 180, 19, "-$9,999,999.99"}, {5, 94, 20, "Straight Flush"},
-                 {5, 83, 20, "Blind Raise :"}, {6, 84, 19, "Call $1,234,567"}, {7, 164, 19, "Hall of Shame Statistics"},
-                 {10, 75, 17, "(1,234,567)"},  {11, 275, 30, "Mrs. Bramble"},   {11, 275, 20, "$5,000,000"},
-                 {12, 420, 14, "Felix: nice hand!"}, {13, 84, 19, "Raise $80,000"}, {8, 135, 17, "Mrs. Bramble"}};
+    } boxes[] = {{1, 86, 20, "Mrs. Bramble"},
+                 {1, 86, 20, "$1,000,000"},
+                 {2, 154, 15, "$10,000-$100,000"},
+                 {2, 60, 19, "$1,234,567"},
+                 {3, 180, 19, "-$9,999,999.99"},
+                 {5, 94, 20, "Straight Flush"},
+                 {5, 83, 20, "Blind Raise :"},
+                 {6, 84, 19, "Call $1,234,567"},
+                 {7, 164, 19, "Hall of Shame Statistics"},
+                 {10, 75, 17, "(1,234,567)"},
+                 {11, 275, 30, "Mrs. Bramble"},
+                 {11, 275, 20, "$5,000,000"},
+                 {12, 420, 14, "Felix: nice hand!"},
+                 {13, 84, 19, "Raise $80,000"},
+                 {8, 135, 17, "Mrs. Bramble"}};
     for (int g = 0; g < 5; ++g) {
         Image8 boxSheet(290, int(std::size(boxes)) * 34, grounds[g]);
         for (size_t i = 0; i < std::size(boxes); ++i) {
@@ -235,7 +250,8 @@ int main(int argc, char** argv) {
 
     for (const SoundResource& sound : synthesizePokerSounds()) {
         const std::string path = folder + "/sound" + std::to_string(sound.number) + ".wav";
-        std::printf("sound %d %-14s %.3f s\n", sound.number, sound.name.c_str(), (sound.bytes.size() - 44) / 2.0 / SOUND_RATE);
+        std::printf("sound %d %-14s %.3f s\n", sound.number, sound.name.c_str(),
+                    (sound.bytes.size() - 44) / 2.0 / SOUND_RATE);
         if (FILE* file = std::fopen(path.c_str(), "wb")) {
             std::fwrite(sound.bytes.data(), 1, sound.bytes.size(), file);
             std::fclose(file);

@@ -30,7 +30,9 @@ struct ParsedFont {
     }
 };
 
-int u16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
+int u16(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
 
 ParsedFont parse(const FontResource& font) {
     ParsedFont f;
@@ -207,7 +209,8 @@ TEST_F(FontArtTest, ColoursComeFromTheGivenPaletteAndNeverAsTheTransparentIndex)
     palette[2] = Rgb{255, 255, 255};
     const std::vector<FontResource> drawn = drawPokerFonts(palette);
     ASSERT_FALSE(drawn.empty());
-    const auto found = std::find_if(drawn.begin(), drawn.end(), [](const FontResource& f) { return f.number == 5; });
+    const auto found =
+        std::find_if(drawn.begin(), drawn.end(), [](const FontResource& f) { return f.number == 5; });
     ASSERT_NE(found, drawn.end());
     const FontResource& tableText = *found; // light letters in a black outline
     const ParsedFont p = parse(tableText);

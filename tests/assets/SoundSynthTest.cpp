@@ -13,7 +13,9 @@ namespace {
 uint32_t u32(const std::vector<uint8_t>& b, size_t at) {
     return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
 }
-int u16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
+int u16(const std::vector<uint8_t>& b, size_t at) {
+    return b[at] | b[at + 1] << 8;
+}
 
 struct Wave {
     bool valid = false;
