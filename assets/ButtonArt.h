@@ -9,7 +9,7 @@
 
 namespace assets {
 
-// A button picture: one loop of cels in the order normal, pressed, disabled, hover. Index 0 pixels
+// A button picture ("TEX "): one loop of cels in the order normal, pressed, disabled, hover. Index 0 pixels
 // are transparent (the rounded corners).
 struct ButtonPicture {
     int number = 0;
