@@ -37,6 +37,15 @@ void HeadlessBackend::sleep(uint64_t ms) {
     sleeps.push_back(ms);
     now += ms;
     clockReadsSinceSleep = 0;
+    if (timeLimit && now > timeLimit) {
+        timeLimit = 0;
+        if (onTimeLimit) {
+            onTimeLimit();
+        } else {
+            std::fprintf(stderr, "The virtual clock ran past its limit: a loop that never ends.\n");
+            std::abort();
+        }
+    }
 }
 
 MessageBoxAnswer HeadlessBackend::showMessageBox(const MessageBoxRequest& request) {

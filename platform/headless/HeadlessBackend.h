@@ -44,6 +44,10 @@ public:
     // A loop that reads the clock this often without ever sleeping waits busily, and never ends here.
     int busyWaitLimit = 100000;
 
+    // Virtual time that runs past this point means a loop that never ends; 0 for no limit.
+    uint64_t timeLimit = START_MILLISECONDS + 48ull * 3600 * 1000;
+    std::function<void()> onTimeLimit;
+
     bool screenOpen = false;
     std::string title;
     int presentedFrames = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,13 @@ protected:
     }
 
     platform::headless::HeadlessBackend& backend() { return session.backend; }
+
+    // A fresh platform on the same back end, with the machine facts of a new one.
+    void restartPlatform() {
+        session.backend.facts = platform::headless::HeadlessBackend().facts;
+        platform::start(session.backend);
+        platform::setProgramFolder(folder);
+    }
 
     std::string path(const std::string& name) const { return folder + "/" + name; }
 
