@@ -27,16 +27,10 @@ void MessageQueue::pushInput(const RawEvent& event) {
     Message message;
     switch (event.kind) {
     case RawEventKind::CloseRequested:
+        // The close button belongs to the main window; without one there is nothing to close.
         message.kind = MessageKind::Close;
         message.window = mainWindow();
-        if (!message.window) {
-            // Nothing to ask yet: closing before the window exists ends the program.
-            message.kind = MessageKind::Quit;
-            posted.push_back(message);
-            return;
-        }
-        input.push_back(message);
-        return;
+        break;
     case RawEventKind::NavigationKey:
     case RawEventKind::Character:
     case RawEventKind::SystemKey:

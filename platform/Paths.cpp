@@ -66,7 +66,7 @@ std::string resolvePath(const std::string& gamePath) {
     std::string result;
     size_t pos = 0;
     if (!path.empty() && path[0] == '/') {
-        result = "/";
+        result.push_back('/');
         pos = 1;
     }
     bool resolving = true;
