@@ -65,7 +65,8 @@ int Application::run() {
         // Without a window there is nothing to play on; the loop would run unseen.
         char text[128];
         std::snprintf(text, sizeof text, "%s cannot open its window.", productName);
-        platform::messageBox(text, productName, platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Error);
+        platform::messageBox(text, productName, platform::MessageBoxButtons::Ok,
+                             platform::MessageBoxIcon::Error);
         exitCode = 1;
     } else {
         theGame = makeGame ? makeGame() : nullptr;

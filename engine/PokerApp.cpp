@@ -47,7 +47,8 @@ void PokerApp::idle() {
 }
 
 void PokerApp::paceFrame() {
-    const int64_t wait = static_cast<int64_t>(frameStartTime) + 10 - static_cast<int64_t>(platform::milliseconds());
+    const int64_t wait =
+        static_cast<int64_t>(frameStartTime) + 10 - static_cast<int64_t>(platform::milliseconds());
     if (wait >= 2)
         platform::sleep(static_cast<uint64_t>(wait));
 }

@@ -56,8 +56,8 @@ int32_t purgeLimitForMemory(uint64_t physicalMemory) {
     // negative number and the budget into the 8 MiB floor. The ceiling keeps the 32-bit counters
     // far from overflowing while the caches fill up to the budget.
     constexpr int64_t ceiling = int64_t{1} << 30;
-    const int64_t memory = physicalMemory > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX
-                                                                             : static_cast<int64_t>(physicalMemory);
+    const int64_t memory =
+        physicalMemory > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(physicalMemory);
     int64_t limit = memory - 4 * MIB;
     if (limit < 8 * MIB)
         limit = 8 * MIB;

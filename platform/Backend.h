@@ -27,8 +27,8 @@ struct MessageBoxRequest {
 
 // A drive whose root the game may search; Linux has none, tests may pretend one.
 struct CdDrive {
-    char letter = 0;    // lower case
-    std::string root;   // folder path ending in "/"
+    char letter = 0;  // lower case
+    std::string root; // folder path ending in "/"
 };
 
 // What the start-up checks want to know of the machine.
@@ -38,8 +38,8 @@ struct SystemFacts {
     int screenHeight = 0;
     int waveDeviceCount = 0;
     bool waveSynchronousOnly = false;
-    bool wave16Bit = false;      // 22.05 kHz mono 16-bit playable
-    bool wave8Bit = false;       // 22.05 kHz mono 8-bit playable
+    bool wave16Bit = false;        // 22.05 kHz mono 16-bit playable
+    bool wave8Bit = false;         // 22.05 kHz mono 8-bit playable
     int displayPaletteEntries = 0; // 0 when the display is not palette-based
     bool win32s = false;
     std::string systemVersion;
@@ -47,7 +47,15 @@ struct SystemFacts {
 };
 
 // Input as the device reports it, already in virtual-screen pixels.
-enum class RawEventKind { MouseMove, ButtonDown, ButtonUp, NavigationKey, Character, SystemKey, CloseRequested };
+enum class RawEventKind {
+    MouseMove,
+    ButtonDown,
+    ButtonUp,
+    NavigationKey,
+    Character,
+    SystemKey,
+    CloseRequested
+};
 
 struct RawEvent {
     RawEventKind kind = RawEventKind::MouseMove;
@@ -75,7 +83,8 @@ public:
     virtual void closeScreen() = 0;
     virtual void setTitle(const char* title) = 0;
     // One composed 8-bit frame with its palette; paletteChanged says when the colour table must be rebuilt.
-    virtual void present(const uint8_t* pixels, int width, int height, const Color* palette, bool paletteChanged) = 0;
+    virtual void present(const uint8_t* pixels, int width, int height, const Color* palette,
+                         bool paletteChanged) = 0;
 
     // Appends the device's pending input.
     virtual void pollInput(std::vector<RawEvent>& events) = 0;

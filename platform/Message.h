@@ -15,7 +15,7 @@ enum class MessageKind {
     User,      // posted by the game for its own use; code and x, y free
     MouseMove, // x, y in the window's client pixels; modifiers
     ButtonDown,
-    ButtonUp, // button, x, y, modifiers
+    ButtonUp,      // button, x, y, modifiers
     NavigationKey, // code = key code (KEY_*)
     Character,     // code = one byte
     SystemKey,     // Alt with a key; code = the character

@@ -76,8 +76,8 @@ void presentScreen() {
         if (right <= left)
             continue;
         for (int y = top; y < bottom; ++y) {
-            const uint8_t* from =
-                window->surface() + static_cast<size_t>(y - at.top) * window->surfacePitch() + (left - at.left);
+            const uint8_t* from = window->surface() +
+                                  static_cast<size_t>(y - at.top) * window->surfacePitch() + (left - at.left);
             std::memcpy(&s.frame[static_cast<size_t>(y) * s.screenWidth + left], from, right - left);
         }
     }

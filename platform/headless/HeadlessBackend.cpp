@@ -26,7 +26,8 @@ uint64_t HeadlessBackend::milliseconds() {
         if (onBusyWait) {
             onBusyWait();
         } else {
-            std::fprintf(stderr, "The clock was read %d times without a sleep: a busy wait.\n", busyWaitLimit);
+            std::fprintf(stderr, "The clock was read %d times without a sleep: a busy wait.\n",
+                         busyWaitLimit);
             std::abort();
         }
     }
@@ -52,13 +53,16 @@ MessageBoxAnswer HeadlessBackend::showMessageBox(const MessageBoxRequest& reques
     if (onUnansweredBox) {
         onUnansweredBox(request);
     } else {
-        std::fprintf(stderr, "Unanswered message box \"%s\": %s\n", request.caption.c_str(), request.text.c_str());
+        std::fprintf(stderr, "Unanswered message box \"%s\": %s\n", request.caption.c_str(),
+                     request.text.c_str());
         std::abort();
     }
     return cautiousAnswer(request.buttons);
 }
 
 bool HeadlessBackend::openScreen(int, int, const char* text) {
+    if (!screenAvailable)
+        return false;
     screenOpen = true;
     title = text ? text : "";
     return true;

@@ -25,7 +25,8 @@ public:
     bool openScreen(int width, int height, const char* title) override;
     void closeScreen() override { screenOpen = false; }
     void setTitle(const char* text) override { title = text ? text : ""; }
-    void present(const uint8_t* pixels, int width, int height, const Color* palette, bool paletteChanged) override;
+    void present(const uint8_t* pixels, int width, int height, const Color* palette,
+                 bool paletteChanged) override;
     void pollInput(std::vector<RawEvent>& events) override;
     bool pointerPosition(int& x, int& y) override;
 
@@ -48,6 +49,7 @@ public:
     uint64_t timeLimit = START_MILLISECONDS + 48ull * 3600 * 1000;
     std::function<void()> onTimeLimit;
 
+    bool screenAvailable = true; // false: the screen cannot be opened
     bool screenOpen = false;
     std::string title;
     int presentedFrames = 0;

@@ -220,7 +220,8 @@ bool SdlBackend::openScreen(int screenWidth, int screenHeight, const char* title
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer)
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!renderer || !texture) {
         std::fprintf(stderr, "Cannot draw into the window: %s\n", SDL_GetError());
         closeScreen();
@@ -274,7 +275,9 @@ void SdlBackend::toScreen(int windowX, int windowY, int& x, int& y) const {
     const int64_t px = static_cast<int64_t>(windowX) * outputWidth / std::max(windowWidth, 1);
     const int64_t py = static_cast<int64_t>(windowY) * outputHeight / std::max(windowHeight, 1);
     const Placement p = placement();
-    auto floorDiv = [](int64_t a, int64_t b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); };
+    auto floorDiv = [](int64_t a, int64_t b) {
+        return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b));
+    };
     x = floorDiv(px - p.x, p.scale);
     y = floorDiv(py - p.y, p.scale);
 }
@@ -292,7 +295,8 @@ void SdlBackend::present(const uint8_t* pixels, int frameWidth, int frameHeight,
     if (SDL_LockTexture(texture, nullptr, &target, &pitch) != 0)
         return;
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<size_t>(y) * pitch);
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<size_t>(y) * pitch);
         const uint8_t* from = pixels + static_cast<size_t>(y) * width;
         for (int x = 0; x < width; ++x)
             row[x] = colors[from[x]];

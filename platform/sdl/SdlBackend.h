@@ -30,7 +30,8 @@ public:
     bool openScreen(int width, int height, const char* title) override;
     void closeScreen() override;
     void setTitle(const char* title) override;
-    void present(const uint8_t* pixels, int width, int height, const Color* palette, bool paletteChanged) override;
+    void present(const uint8_t* pixels, int width, int height, const Color* palette,
+                 bool paletteChanged) override;
     void pollInput(std::vector<RawEvent>& events) override;
     bool pointerPosition(int& x, int& y) override;
 

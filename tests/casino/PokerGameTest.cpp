@@ -26,10 +26,10 @@ TEST_F(PokerGameTest, TheFirstRoomComesFromTheSettingsOrTheLaunch) {
         int netLaunch;
         int room;
     };
-    for (const Case& c : {Case{"", 0, 0, ROOM_MOVIE}, Case{"", 1, 0, ROOM_POKER},
-                          Case{"SkipMovie=yes\n", 0, 0, ROOM_POKER}, Case{"SkipMovie=No\n", 1, 0, ROOM_MOVIE},
-                          Case{"Room=9026\nSkipMovie=Yes\n", 0, 0, ROOM_CREDITS},
-                          Case{"Room=9026\n", 0, 1, ROOM_POKER_ZARN}}) {
+    for (const Case& c :
+         {Case{"", 0, 0, ROOM_MOVIE}, Case{"", 1, 0, ROOM_POKER}, Case{"SkipMovie=yes\n", 0, 0, ROOM_POKER},
+          Case{"SkipMovie=No\n", 1, 0, ROOM_MOVIE}, Case{"Room=9026\nSkipMovie=Yes\n", 0, 0, ROOM_CREDITS},
+          Case{"Room=9026\n", 0, 1, ROOM_POKER_ZARN}}) {
         writeFile("POKER.INI", std::string("[Settings]\n") + c.settings);
         isWin32s = c.win32s;
         netPokerLaunch = c.netLaunch;

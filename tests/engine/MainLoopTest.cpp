@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -146,6 +147,33 @@ TEST_F(MainLoopTest, APointerRestingOutsideThePlayAreaIsReportedOnce) {
     };
     play();
     EXPECT_EQ(state.moveXs, (std::vector<int>{100, 700, 700, 650, 650}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainLoopTest, TheWindowShowsABlackPlayAreaUnderTheProductTitle) {
+    state.framesToRun = 3;
+    state.onFrame = [](int frame) {
+        if (frame == 1)
+            theGame->setTitle("Texas Hold'em with a name far longer than any title bar would want to show");
+    };
+    play();
+    EXPECT_GT(backend().presentedFrames, 0);
+    EXPECT_EQ(backend().frameWidth, 640);
+    EXPECT_EQ(backend().frameHeight, 480);
+    EXPECT_EQ(std::count(backend().lastFrame.begin(), backend().lastFrame.end(), 0), 640 * 480);
+    EXPECT_EQ(backend().title, "Yarlo\xC2\xAE Poker - Texas Hold'em with a name far longer than any ti");
+    EXPECT_FALSE(backend().screenOpen); // closed with the window at the end
+}
+
+TEST_F(MainLoopTest, WithoutAScreenTheProgramSaysSoAndEnds) {
+    backend().screenAvailable = false;
+    platform::scriptMessageBoxAnswer(platform::MessageBoxAnswer::Ok);
+    EXPECT_EQ(play(), 1);
+    EXPECT_TRUE(state.roomsBuilt.empty());
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Yarlo Poker cannot open its window."});
 }
 
 } // namespace

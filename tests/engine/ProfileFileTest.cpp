@@ -15,7 +15,10 @@ TEST_F(ProfileFileTest, IntegersReadLikeTheLibraryConversionOfTheFirstThirtyChar
     };
     IniFile settings(path("POKER.INI").c_str(), "Settings");
     for (const Case& c : {Case{"9008", 9008}, Case{"9008abc", 9008}, Case{" -12", -12}, Case{"+7", 7},
-                          Case{"abc", 0}, Case{"", 0}, Case{"000000000000000000000000000000" "12", 0},
+                          Case{"abc", 0}, Case{"", 0},
+                          Case{"000000000000000000000000000000"
+                               "12",
+                               0},
                           Case{"99999999999", 2147483647}, Case{"-99999999999", -2147483647 - 1}}) {
         settings.writeString("Room", c.stored);
         EXPECT_EQ(settings.getInt("Room", 5), c.value) << '"' << c.stored << '"';

@@ -20,9 +20,11 @@ const char* const SERIOUS_TAIL =
     "  Serious errors prevent certain aspects of Yarlo Poker from working.  Do you wish to continue?";
 const char* const SYNC_ONLY = "The currently installed sound driver doesn't allow for asynchronous playback.";
 const char* const SMALL_SCREEN = "Yarlo Poker requires a screen resolution of 640x480 or larger.";
-const char* const SIXTEEN_COLOURS = "Yarlo Poker runs best when run in the video driver is set to 256 color mode.";
-const char* const NO_CD = "Cannot locate the Yarlo Poker CD. Insert the CD into the CD-Rom drive.  Fatal errors "
-                          "prevent Yarlo Poker from running at all.";
+const char* const SIXTEEN_COLOURS =
+    "Yarlo Poker runs best when run in the video driver is set to 256 color mode.";
+const char* const NO_CD =
+    "Cannot locate the Yarlo Poker CD. Insert the CD into the CD-Rom drive.  Fatal errors "
+    "prevent Yarlo Poker from running at all.";
 
 TEST_F(StartupChecksTest, TheLastFailingCheckAloneIsReportedWithItsSeverity) {
     struct Case {
@@ -40,10 +42,12 @@ TEST_F(StartupChecksTest, TheLastFailingCheckAloneIsReportedWithItsSeverity) {
     const Case cases[] = {
         {"all well", [](SystemFacts&) {}, true, nullptr, "", MessageBoxButtons::Ok, MessageBoxIcon::None,
          MessageBoxAnswer::Ok, 1},
-        {"sync-only sound, go on", syncOnly, true, "Yarlo Poker - SERIOUS ERROR", std::string(SYNC_ONLY) + SERIOUS_TAIL,
-         MessageBoxButtons::YesNo, MessageBoxIcon::Question, MessageBoxAnswer::Yes, 1},
-        {"sync-only sound, stop", syncOnly, true, "Yarlo Poker - SERIOUS ERROR", std::string(SYNC_ONLY) + SERIOUS_TAIL,
-         MessageBoxButtons::YesNo, MessageBoxIcon::Question, MessageBoxAnswer::No, 0},
+        {"sync-only sound, go on", syncOnly, true, "Yarlo Poker - SERIOUS ERROR",
+         std::string(SYNC_ONLY) + SERIOUS_TAIL, MessageBoxButtons::YesNo, MessageBoxIcon::Question,
+         MessageBoxAnswer::Yes, 1},
+        {"sync-only sound, stop", syncOnly, true, "Yarlo Poker - SERIOUS ERROR",
+         std::string(SYNC_ONLY) + SERIOUS_TAIL, MessageBoxButtons::YesNo, MessageBoxIcon::Question,
+         MessageBoxAnswer::No, 0},
         {"sync-only flag without a device",
          [](SystemFacts& f) {
              f.waveSynchronousOnly = true;
@@ -60,8 +64,8 @@ TEST_F(StartupChecksTest, TheLastFailingCheckAloneIsReportedWithItsSeverity) {
          },
          true, "Yarlo Poker - WARNING", SIXTEEN_COLOURS, MessageBoxButtons::Ok, MessageBoxIcon::Information,
          MessageBoxAnswer::Ok, 1},
-        {"256-colour palette display", [](SystemFacts& f) { f.displayPaletteEntries = 256; }, true, nullptr, "",
-         MessageBoxButtons::Ok, MessageBoxIcon::None, MessageBoxAnswer::Ok, 1},
+        {"256-colour palette display", [](SystemFacts& f) { f.displayPaletteEntries = 256; }, true, nullptr,
+         "", MessageBoxButtons::Ok, MessageBoxIcon::None, MessageBoxAnswer::Ok, 1},
         {"no archive and no CD after a 16-colour display",
          [](SystemFacts& f) { f.displayPaletteEntries = 16; }, false, "Yarlo Poker - FATAL ERROR", NO_CD,
          MessageBoxButtons::Ok, MessageBoxIcon::Error, MessageBoxAnswer::Ok, 0},
@@ -182,8 +186,8 @@ TEST_F(StartupChecksTest, TheCommandLineSwitchAndAFatalStopBeforeAnyWindow) {
         int launch;
     };
     provideArchive();
-    for (const Case& c : {Case{"-STARTNETPOKER", 1}, Case{"-startNetPoker", 1}, Case{"-startNetPoker x", 0},
-                          Case{"", 0}}) {
+    for (const Case& c :
+         {Case{"-STARTNETPOKER", 1}, Case{"-startNetPoker", 1}, Case{"-startNetPoker x", 0}, Case{"", 0}}) {
         WinMain(c.line, noGame);
         EXPECT_EQ(netPokerLaunch, c.launch) << c.line;
     }

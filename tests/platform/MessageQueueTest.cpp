@@ -126,7 +126,9 @@ TEST_F(MessageQueueTest, ScriptedAnswersAreTakenInOrderAndAnUnansweredBoxFails) 
               platform::MessageBoxAnswer::Yes);
 
     std::vector<std::string> unanswered;
-    backend().onUnansweredBox = [&](const platform::MessageBoxRequest& box) { unanswered.push_back(box.text); };
+    backend().onUnansweredBox = [&](const platform::MessageBoxRequest& box) {
+        unanswered.push_back(box.text);
+    };
     platform::messageBox("three", "C", MessageBoxButtons::Ok, MessageBoxIcon::Error);
     EXPECT_EQ(unanswered, std::vector<std::string>{"three"});
     ASSERT_EQ(platform::shownMessageBoxes().size(), 3u);

@@ -36,8 +36,8 @@ TEST(WildcardTest, StarsAndQuestionMarks) {
         bool match;
     };
     for (const Case& c : {Case{"*", "", true}, Case{"*.*", "a.b", true}, Case{"*.prf", "a.prf.bak", false},
-                          Case{"a*b*c", "aXbYbZc", true}, Case{"a*b*c", "aXbYbZ", false}, Case{"??", "a", false},
-                          Case{"POKER.prf", "poker.PRF", true}, Case{"", "a", false}})
+                          Case{"a*b*c", "aXbYbZc", true}, Case{"a*b*c", "aXbYbZ", false},
+                          Case{"??", "a", false}, Case{"POKER.prf", "poker.PRF", true}, Case{"", "a", false}})
         EXPECT_EQ(platform::wildcardMatch(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
 }
 

@@ -21,8 +21,8 @@ TEST_F(ProfileTest, ReadsSectionsAndKeysIgnoringCaseWithTrimmedValues) {
     writeFile("settings.ini", "[Other]\nRoom=1\n\n[ settings ]\r\n  room  =  9008  \r\nSound=\nlast=a=b\n");
     EXPECT_EQ(read("ROOM"), "9008");
     EXPECT_EQ(read("Room", "OTHER"), "1");
-    EXPECT_EQ(read("Sound"), "");       // present but empty: not the default
-    EXPECT_EQ(read("Last"), "a=b");     // only the first "=" separates
+    EXPECT_EQ(read("Sound"), "");   // present but empty: not the default
+    EXPECT_EQ(read("Last"), "a=b"); // only the first "=" separates
     EXPECT_EQ(read("Missing"), "default");
     EXPECT_EQ(read("Room", "Nowhere"), "default");
     EXPECT_EQ(readProfileString(path("none.ini"), "Settings", "Room", "x"), "x");
@@ -33,8 +33,9 @@ TEST_F(ProfileTest, WritesReplaceInPlaceAppendToTheSectionOrAddIt) {
     EXPECT_TRUE(writeProfileString(file(), "SETTINGS", "room", "9008"));
     EXPECT_TRUE(writeProfileString(file(), "Settings", "CardSpeed", "3"));
     EXPECT_TRUE(writeProfileString(file(), "Ident", "PatchVersion", "1.2"));
-    EXPECT_EQ(readFile("settings.ini"), "; kept\n[Settings]\nroom=9008\nSound=On\nCardSpeed=3\n\n[Other]\nKey=1\n"
-                                        "[Ident]\nPatchVersion=1.2\n");
+    EXPECT_EQ(readFile("settings.ini"),
+              "; kept\n[Settings]\nroom=9008\nSound=On\nCardSpeed=3\n\n[Other]\nKey=1\n"
+              "[Ident]\nPatchVersion=1.2\n");
 }
 
 TEST_F(ProfileTest, CreatesTheFileKeepsItsLineEndingsAndLeavesNoTemporaryFile) {
