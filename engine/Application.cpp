@@ -69,11 +69,14 @@ int Application::run() {
                              platform::MessageBoxIcon::Error);
         exitCode = 1;
     } else {
+        // The default resource library over every archive found, then the sound player, are built
+        // here, before the game object.
         theGame = makeGame ? makeGame() : nullptr;
         if (theGame)
             theGame->run();
     }
 
+    // The sound player goes first, before the game object; the resource library after it.
     delete theGame;
     theGame = nullptr;
     delete mainWindow;
@@ -92,6 +95,8 @@ void Application::purgeCache(int32_t limit) {
         limit = cachePurgeLimit;
     if (memoryInUse <= limit)
         return;
+    // Each resource library, from the first, purges its unreferenced resources while memory is
+    // still over the limit.
     if (purgeHook)
         purgeHook(limit, purgeHookContext);
 }

@@ -5,7 +5,6 @@
 
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
-#include "platform/Platform.h"
 #include "platform/Window.h"
 
 void PokerApp::idle() {
@@ -29,7 +28,7 @@ void PokerApp::idle() {
     // Views learn that the pointer has left the play area even when no more input comes.
     platform::Window* window = mainWindow ? mainWindow->window : nullptr;
     int x, y;
-    if (!window || !platform::backend().pointerPosition(x, y))
+    if (!window || !platform::pointerPosition(x, y))
         return;
     x -= window->bounds().left;
     y -= window->bounds().top;

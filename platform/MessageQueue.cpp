@@ -135,6 +135,10 @@ bool takeMessage(Message& message) {
     return messageQueue().take(message);
 }
 
+bool pointerPosition(int& x, int& y) {
+    return backend().pointerPosition(x, y);
+}
+
 void injectInput(const RawEvent& event) {
     state().injected.push_back(event);
 }

@@ -36,6 +36,8 @@ MessageQueue& messageQueue();
 void postMessage(const Message& message);
 void postQuitMessage(int exitCode);
 bool takeMessage(Message& message);
+// Where the pointer is on the virtual screen (it may be outside it); false when unknown.
+bool pointerPosition(int& x, int& y);
 // Input that did not come from the device (a scripted run); read with the device's next input.
 void injectInput(const RawEvent& event);
 
