@@ -346,8 +346,9 @@ void SdlBackend::pollInput(std::vector<RawEvent>& events) {
             break;
         case SDL_KEYDOWN: {
             const SDL_Keycode key = e.key.keysym.sym;
-            if ((e.key.keysym.mod & KMOD_ALT) && key >= 32 && key < 127) {
-                // Alt with a key is a system key; letters as capitals, like key codes.
+            if ((e.key.keysym.mod & KMOD_LALT) && key >= 32 && key < 127) {
+                // Alt with a key is a system key; letters as capitals, like key codes. The right Alt
+                // is AltGr on many keyboards and types characters.
                 event.kind = RawEventKind::SystemKey;
                 event.code = (key >= 'a' && key <= 'z') ? key - 'a' + 'A' : key;
                 events.push_back(event);
@@ -363,7 +364,7 @@ void SdlBackend::pollInput(std::vector<RawEvent>& events) {
             break;
         }
         case SDL_TEXTINPUT:
-            if (!(SDL_GetModState() & KMOD_ALT))
+            if (!(SDL_GetModState() & KMOD_LALT))
                 textToCharacters(e.text.text, events);
             break;
         default:
