@@ -16,7 +16,9 @@ constexpr int SPRITE_COVER = 88;
 // Largest error carried to a neighbour, so that diffusion never smears across a hard edge.
 constexpr float ERROR_LIMIT = 40.0f;
 
-uint8_t toByte(float v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+uint8_t toByte(float v) {
+    return uint8_t(std::clamp(std::lround(v), 0L, 255L));
+}
 
 } // namespace
 
@@ -24,13 +26,17 @@ Colour mixColour(const Colour& a, const Colour& b, float t) {
     return Colour{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Colour scaleColour(const Colour& c, float k) { return Colour{c.r * k, c.g * k, c.b * k}; }
+Colour scaleColour(const Colour& c, float k) {
+    return Colour{c.r * k, c.g * k, c.b * k};
+}
 
-Colour toColour(const Rgb& rgb) { return Colour{float(rgb.r), float(rgb.g), float(rgb.b)}; }
+Colour toColour(const Rgb& rgb) {
+    return Colour{float(rgb.r), float(rgb.g), float(rgb.b)};
+}
 
 Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {
+    : width_(width), height_(height),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cr_(cairo_create(surface_)) {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
 }
 
@@ -76,7 +82,9 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry) const {
     cairo_restore(cr_);
 }
 
-Image8 Canvas::toOpaque(PaletteMatcher& matcher, float diffusion) const { return map(matcher, nullptr, diffusion); }
+Image8 Canvas::toOpaque(PaletteMatcher& matcher, float diffusion) const {
+    return map(matcher, nullptr, diffusion);
+}
 
 Image8 Canvas::toSprite(PaletteMatcher& matcher, const Colour& outline, float diffusion) const {
     return map(matcher, &outline, diffusion);
@@ -121,12 +129,15 @@ Image8 Canvas::map(PaletteMatcher& matcher, const Colour* outline, float diffusi
             if (clear[i])
                 continue;
             Colour w{wanted[i].r + error[i].r, wanted[i].g + error[i].g, wanted[i].b + error[i].b};
-            uint8_t index = matcher.nearest(int(std::lround(w.r)), int(std::lround(w.g)), int(std::lround(w.b)));
+            uint8_t index =
+                matcher.nearest(int(std::lround(w.r)), int(std::lround(w.g)), int(std::lround(w.b)));
             image.pixels[i] = index;
             if (diffusion <= 0.0f)
                 continue;
             const Rgb& got = matcher.colour(index);
-            auto limit = [diffusion](float e) { return std::clamp(e * diffusion, -ERROR_LIMIT, ERROR_LIMIT); };
+            auto limit = [diffusion](float e) {
+                return std::clamp(e * diffusion, -ERROR_LIMIT, ERROR_LIMIT);
+            };
             Colour e{limit(w.r - got.r), limit(w.g - got.g), limit(w.b - got.b)};
             int dx = forward ? 1 : -1;
             auto spread = [&](int px, int py, float weight) {

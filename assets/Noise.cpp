@@ -15,7 +15,9 @@ uint32_t mix(uint32_t h) {
     return h;
 }
 
-float fade(float t) { return t * t * (3.0f - 2.0f * t); }
+float fade(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 } // namespace
 

@@ -17,8 +17,8 @@ std::vector<ArtPicture> drawPokerPictures() {
 
     const char* schemes[] = {"Green Felt", "Red Felt", "Kitchen Table", "Warehouse"};
     for (int scheme = 0; scheme < 4; ++scheme)
-        pictures.push_back(
-            {3100 + scheme, schemes[scheme], PictureKind::Texture, true, drawTableBackground(scheme, matcher)});
+        pictures.push_back({3100 + scheme, schemes[scheme], PictureKind::Texture, true,
+                            drawTableBackground(scheme, matcher)});
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

@@ -32,7 +32,9 @@ float smoothstep(float e0, float e1, float x) {
 }
 
 // How much of a pixel lies inside a shape, from its signed distance: anti-aliased edges.
-float inside(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float inside(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 // A soft pool of light: 1 at the centre, falling off over the radii.
 float pool(float x, float y, float cx, float cy, float rx, float ry) {
@@ -88,8 +90,12 @@ struct CasinoStyle {
 };
 
 // The rail's outer and inner (felt) edges: the near rail at the bottom is the widest.
-float outerEdge(float x, float y) { return roundRectDistance(x, y, 320, 240, 320, 240, 110); }
-float feltEdge(float x, float y) { return roundRectDistance(x, y, 320, 221, 308, 211, 96); }
+float outerEdge(float x, float y) {
+    return roundRectDistance(x, y, 320, 240, 320, 240, 110);
+}
+float feltEdge(float x, float y) {
+    return roundRectDistance(x, y, 320, 221, 308, 211, 96);
+}
 
 Colour carpetAt(int x, int y, const CasinoStyle& s, const Noise& noise) {
     // A woven diamond lattice with small rosettes, dim because it lies outside the table light.
@@ -122,7 +128,7 @@ Colour railAt(int x, int y, const CasinoStyle& s, const Noise& noise) {
 Colour casinoFeltAt(int x, int y, const CasinoStyle& s, const Noise& noise) {
     float fx = float(x), fy = float(y);
     float light = 0.5f + 0.7f * pool(fx, fy, 320, 215, 330, 250);
-    float areas = 1.0f + 0.12f * playAreas(fx, fy);
+    float areas = 1.0f + 0.15f * playAreas(fx, fy);
     float railShadow = 1.0f - 0.55f * std::exp(feltEdge(fx, fy) / 6.0f);
     return scaleColour(s.felt, light * areas * railShadow * feltTexture(x, y, noise));
 }
@@ -199,7 +205,9 @@ void drawRailPlaque(Canvas& canvas, double cx, double cy) {
 
 // ---- the kitchen table ---------------------------------------------------------------------------
 
-float clothEdge(float x, float y) { return roundRectDistance(x, y, 320, 224, 314, 220, 10); }
+float clothEdge(float x, float y) {
+    return roundRectDistance(x, y, 320, 224, 314, 220, 10);
+}
 
 Colour kitchenAt(int x, int y, const Noise& noise) {
     float fx = x + 0.5f, fy = y + 0.5f;
@@ -261,7 +269,8 @@ struct Crate {
     float left, top, right, bottom;
 };
 // The crates that hold the board up show beyond its edges.
-constexpr Crate CRATES[] = {{-20, 396, 132, 500}, {508, 384, 660, 500}, {-30, -30, 64, 70}, {560, -40, 680, 64}};
+constexpr Crate CRATES[] = {
+    {-20, 396, 132, 500}, {508, 384, 660, 500}, {-30, -30, 64, 70}, {560, -40, 680, 64}};
 
 Colour concreteAt(int x, int y, const Noise& noise) {
     float fx = float(x), fy = float(y);
@@ -276,7 +285,8 @@ Colour crateAt(int x, int y, const Crate& crate, const Noise& noise) {
     float fx = float(x), fy = float(y);
     // Slats run across the crate top; a frame of darker boards goes round it.
     WoodTone pine{Colour{92, 64, 34}, Colour{176, 136, 84}};
-    float border = std::min(std::min(fx - crate.left, crate.right - fx), std::min(fy - crate.top, crate.bottom - fy));
+    float border =
+        std::min(std::min(fx - crate.left, crate.right - fx), std::min(fy - crate.top, crate.bottom - fy));
     const float slat = 24.0f;
     float within = std::fmod(fy - crate.top, slat);
     Colour wood = woodAt(fx + crate.left * 3, within + crate.top, noise, pine, 0.08f);
@@ -308,7 +318,8 @@ Colour plywoodAt(int x, int y, const Noise& noise) {
         c = mixColour(c, Colour{96, 62, 30}, mark * 0.5f);
     }
     float spill = std::max(0.0f, noise.fractal(fx / 38.0f + 9.0f, fy / 30.0f + 3.0f, 3) - 0.42f) * 2.2f;
-    c = mixColour(c, Colour{120, 84, 46}, std::min(spill, 0.5f) * smoothstep(200.0f, 120.0f, std::hypot(fx - 560, fy - 300)));
+    c = mixColour(c, Colour{120, 84, 46},
+                  std::min(spill, 0.5f) * smoothstep(200.0f, 120.0f, std::hypot(fx - 560, fy - 300)));
     float fibre = 1.0f + noise.grain(x, y) * 0.03f;
     float areas = 1.0f + 0.08f * playAreas(fx, fy);
     return scaleColour(c, fibre * areas);
@@ -322,7 +333,8 @@ float blanketEdge(float x, float y, const Noise& noise) {
     float dx = x - BLANKET_X, dy = y - BLANKET_Y;
     float u = dx * BLANKET_COS + dy * BLANKET_SIN;
     float v = -dx * BLANKET_SIN + dy * BLANKET_COS;
-    return roundRectDistance(u, v, 0, 0, BLANKET_HALF_W, BLANKET_HALF_H, 10) + noise.fractal(x / 9.0f, y / 9.0f, 2) * 3.0f;
+    return roundRectDistance(u, v, 0, 0, BLANKET_HALF_W, BLANKET_HALF_H, 10) +
+           noise.fractal(x / 9.0f, y / 9.0f, 2) * 3.0f;
 }
 
 Colour blanketAt(int x, int y, const Noise& noise) {

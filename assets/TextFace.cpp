@@ -43,7 +43,8 @@ const cairo_user_data_key_t HANDLES_KEY{};
 
 TextFace::TextFace(FontStyle style) {
     auto* handles = new FreeTypeHandles;
-    if (FT_Init_FreeType(&handles->library) != 0 || FT_New_Face(handles->library, fontFile(style), 0, &handles->face) != 0) {
+    if (FT_Init_FreeType(&handles->library) != 0 ||
+        FT_New_Face(handles->library, fontFile(style), 0, &handles->face) != 0) {
         releaseHandles(handles);
         return;
     }
@@ -84,7 +85,8 @@ void TextFace::centredPath(const Canvas& canvas, double x, double baseline, cons
     cairo_text_path(canvas.cr(), utf8.c_str());
 }
 
-void productTitlePath(const Canvas& canvas, const TextFace& face, double size, double centreX, double baseline) {
+void productTitlePath(const Canvas& canvas, const TextFace& face, double size, double centreX,
+                      double baseline) {
     cairo_t* cr = canvas.cr();
     const double markSize = size * 0.5;
     face.use(canvas, size);

@@ -35,6 +35,7 @@ private:
 
 // Adds the product title "Yarlo® Poker" to the current path, centred on x, with the registered sign
 // small and raised as it is printed.
-void productTitlePath(const Canvas& canvas, const TextFace& face, double size, double centreX, double baseline);
+void productTitlePath(const Canvas& canvas, const TextFace& face, double size, double centreX,
+                      double baseline);
 
 } // namespace assets

@@ -52,7 +52,8 @@ bool writeZoom(const std::string& path, const ArtPicture& picture, const Palette
     return writePng(path, width * scale, height * scale, rgb);
 }
 
-bool writeContactSheet(const std::string& path, const std::vector<ArtPicture>& pictures, const Palette256& shown) {
+bool writeContactSheet(const std::string& path, const std::vector<ArtPicture>& pictures,
+                       const Palette256& shown) {
     // Pictures left to right in rows up to 1300 pixels wide, a caption under each.
     const int gap = 12, caption = 18, maxRow = 1300;
     struct Place {
@@ -183,10 +184,16 @@ int main(int argc, char** argv) {
         int scale = p.image.width < 64 ? 8 : 1;
         std::string path = folder + "/" + std::to_string(p.number) + ".png";
         ok = writePicture(path, p, shown, scale) && ok;
-        std::printf("%s %dx%d\n", path.c_str(), p.image.width, p.image.height);
+        // A checksum per picture, to compare builds: the same code must give the same bytes.
+        uint32_t hash = 2166136261U;
+        for (uint8_t b : p.image.pixels)
+            hash = (hash ^ b) * 16777619U;
+        std::printf("%s %dx%d %08x\n", path.c_str(), p.image.width, p.image.height, hash);
         if (p.number >= 3100 && p.number <= 3103)
             ok = writeTableMockup(folder + "/" + std::to_string(p.number) + "-layout.png", p, shown) &&
-                 writeZoom(folder + "/" + std::to_string(p.number) + "-zoom.png", p, shown, 0, 300, 213, 180) && ok;
+                 writeZoom(folder + "/" + std::to_string(p.number) + "-zoom.png", p, shown, 0, 300, 213,
+                           180) &&
+                 ok;
     }
     std::string sheet = folder + "/contact-sheet.png";
     ok = writeContactSheet(sheet, pictures, shown) && ok;

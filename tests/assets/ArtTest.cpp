@@ -31,7 +31,9 @@ protected:
 
 std::vector<ArtPicture>* ArtTest::pictures_ = nullptr;
 
-double luminance(const Rgb& c) { return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b; }
+double luminance(const Rgb& c) {
+    return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
+}
 
 // Relative luminance as used for contrast ratios (sRGB decoded).
 double relativeLuminance(const Rgb& c) {
@@ -52,13 +54,13 @@ TEST_F(ArtTest, PicturesHaveTheirNumbersSizesAndKinds) {
         int minWidth, maxWidth, minHeight, maxHeight;
     };
     const Expect expected[] = {
-        {1, PictureKind::Texture, false, 8, 32, 8, 32},          // cursor sprite, about 16x16
-        {2, PictureKind::Texture, false, 1, 4, 8, 15},           // text cursor, one font-2 line
-        {3100, PictureKind::Texture, true, 640, 640, 480, 480},  // table backgrounds
+        {1, PictureKind::Texture, false, 8, 32, 8, 32},         // cursor sprite, about 16x16
+        {2, PictureKind::Texture, false, 1, 4, 8, 15},          // text cursor, one font-2 line
+        {3100, PictureKind::Texture, true, 640, 640, 480, 480}, // table backgrounds
         {3101, PictureKind::Texture, true, 640, 640, 480, 480},
         {3102, PictureKind::Texture, true, 640, 640, 480, 480},
         {3103, PictureKind::Texture, true, 640, 640, 480, 480},
-        {8060, PictureKind::Bitmap, false, 203, 640, 224, 480},  // start-up picture, at least 203x224
+        {8060, PictureKind::Bitmap, false, 203, 640, 224, 480}, // start-up picture, at least 203x224
     };
     ASSERT_EQ(pictures_->size(), std::size(expected));
     for (const Expect& e : expected) {
@@ -167,8 +169,8 @@ TEST(MasterPaletteTest, CorrectionFollowsTheGameAndTheStoredRampsAreCompensated)
 
 TEST(MasterPaletteTest, RampsRunFromDarkToLight) {
     Palette256 shown = displayedPalette(masterPalette(), pal::DEFAULT_GAMMA);
-    for (pal::Ramp ramp : {pal::GREY, pal::FELT_GREEN, pal::FELT_RED, pal::PANEL, pal::WOOD, pal::BRASS, pal::CASH,
-                           pal::CONCRETE}) {
+    for (pal::Ramp ramp : {pal::GREY, pal::FELT_GREEN, pal::FELT_RED, pal::PANEL, pal::WOOD, pal::BRASS,
+                           pal::CASH, pal::CONCRETE}) {
         for (int i = 1; i < ramp.count; ++i)
             EXPECT_GT(luminance(shown[ramp.at(i)]), luminance(shown[ramp.at(i - 1)])) << int(ramp.at(i));
     }
@@ -193,10 +195,12 @@ TEST(PaletteMatcherTest, NeverChoosesTransparentAndFindsExactEntries) {
     EXPECT_EQ(matcher.nearest(0, 0, 0), pal::INK);
     EXPECT_EQ(matcher.nearest(255, 255, 255), pal::WHITE);
     EXPECT_NE(matcher.nearest(-40, 300, -5), pal::BLACK); // out-of-range channels are clamped
-    for (int i : {int(pal::CARD_RED), int(pal::FELT_GREEN.at(10)), int(pal::WOOD.at(5)), int(pal::BRASS.at(7))}) {
+    for (int i :
+         {int(pal::CARD_RED), int(pal::FELT_GREEN.at(10)), int(pal::WOOD.at(5)), int(pal::BRASS.at(7))}) {
         uint8_t got = matcher.nearest(shown[i].r, shown[i].g, shown[i].b);
         const Rgb& c = shown[got];
-        EXPECT_LE(std::abs(c.r - shown[i].r) + std::abs(c.g - shown[i].g) + std::abs(c.b - shown[i].b), 6) << i;
+        EXPECT_LE(std::abs(c.r - shown[i].r) + std::abs(c.g - shown[i].g) + std::abs(c.b - shown[i].b), 6)
+            << i;
     }
 }
 
