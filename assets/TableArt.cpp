@@ -209,10 +209,21 @@ float clothEdge(float x, float y) {
     return roundRectDistance(x, y, 320, 224, 314, 220, 10);
 }
 
+// How far a point lies in the red bands of the checks (odd units), with anti-aliased edges.
+float redBand(float unit, float pixelsPerUnit) {
+    float t = unit - 2.0f * std::floor(unit / 2.0f); // 0..2; the red band is 1..2
+    float depth = t >= 1.0f ? std::min(t - 1.0f, 2.0f - t) : -std::min(t, 1.0f - t);
+    return std::clamp(depth * pixelsPerUnit + 0.5f, 0.0f, 1.0f);
+}
+
+// The lamp hangs over the middle of the table: warm light, falling off to the edges.
+float lampAt(float x, float y) {
+    return 0.34f + 0.74f * pool(x, y, 320, 210, 340, 250);
+}
+
 Colour kitchenAt(int x, int y, const Noise& noise) {
     float fx = x + 0.5f, fy = y + 0.5f;
-    // The lamp hangs over the middle of the table: warm light, falling off to the edges.
-    float lamp = 0.34f + 0.74f * pool(fx, fy, 320, 210, 340, 250);
+    float lamp = lampAt(fx, fy);
     Colour warm{1.0f, 0.94f, 0.80f};
 
     // The wooden table top: planks across the table.
@@ -230,14 +241,17 @@ Colour kitchenAt(int x, int y, const Noise& noise) {
     if (cover > 0.0f) {
         // Gingham: red threads across and along, woven over cream; where both cross the check is red.
         const float check = 26.0f;
-        float u = (fx - 320.0f) / check, v = (fy - 224.0f) / check;
-        float bandU = std::floor(u), bandV = std::floor(v);
-        bool redU = (int(bandU) & 1) != 0, redV = (int(bandV) & 1) != 0;
+        // The cloth lies a little unevenly, so its lines wander gently.
+        float u = (fx - 320.0f + 1.6f * std::sin(fy / 71.0f) + 1.2f * noise.smooth(fx / 110.0f, fy / 90.0f)) /
+                  check;
+        float v = (fy - 224.0f + 1.4f * std::sin(fx / 83.0f + 1.0f)) / check;
+        float acrossU = redBand(u, check), acrossV = redBand(v, check);
         float weave = ((x + y) & 1) ? 1.0f : -1.0f;
         Colour cream{244, 234, 212}, red{172, 44, 46};
-        float redness = (redU ? 0.42f : 0.0f) + (redV ? 0.42f : 0.0f);
-        // The threads of each band show a little on alternate pixels, as woven cloth does.
-        redness += weave * 0.05f * ((redU != redV) ? 1.0f : 0.0f);
+        // Where one red band crosses cream the check is pink; where two cross it is red. The threads
+        // of a single band show a little on alternate pixels, as woven cloth does.
+        float single = acrossU * (1.0f - acrossV) + acrossV * (1.0f - acrossU);
+        float redness = 0.42f * (acrossU + acrossV) + weave * 0.05f * single;
         Colour cloth = mixColour(cream, red, std::clamp(redness, 0.0f, 1.0f));
         float wrinkle = 1.0f + noise.fractal(fx / 70.0f, fy / 40.0f, 2) * 0.07f;
         float fibre = 1.0f + noise.grain(x, y) * 0.025f;
@@ -250,6 +264,76 @@ Colour kitchenAt(int x, int y, const Noise& noise) {
         c = mixColour(c, lit, cover);
     }
     return Colour{c.r * warm.r, c.g * warm.g, c.b * warm.b};
+}
+
+// A soft round shadow under something standing on the table, cast away from the lamp.
+void dropShadow(Canvas& canvas, double cx, double cy, double radius) {
+    cairo_t* cr = canvas.cr();
+    double dx = (cx - 320) * 0.02, dy = (cy - 210) * 0.02;
+    cairo_pattern_t* shade =
+        cairo_pattern_create_radial(cx + dx, cy + dy, radius * 0.6, cx + dx, cy + dy, radius + 5);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.55);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, shade);
+    cairo_arc(cr, cx + dx, cy + dy, radius + 5, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+}
+
+// A mug of coffee seen from above, its handle towards the player's right hand.
+void drawCoffeeMug(Canvas& canvas, double cx, double cy) {
+    cairo_t* cr = canvas.cr();
+    float lit = std::max(lampAt(float(cx), float(cy)), 0.7f);
+    dropShadow(canvas, cx, cy, 16);
+    cairo_new_path(cr);
+    canvas.ellipse(cx + 17, cy + 2, 6.5, 4.5);
+    canvas.setColour(scaleColour(Colour{40, 70, 130}, lit));
+    cairo_set_line_width(cr, 3.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 15, 0, 2 * M_PI);
+    cairo_pattern_t* body = cairo_pattern_create_linear(cx - 15, cy - 15, cx + 15, cy + 15);
+    Colour light = scaleColour(Colour{96, 136, 206}, lit), dark = scaleColour(Colour{30, 52, 104}, lit);
+    cairo_pattern_add_color_stop_rgb(body, 0, light.r / 255, light.g / 255, light.b / 255);
+    cairo_pattern_add_color_stop_rgb(body, 1, dark.r / 255, dark.g / 255, dark.b / 255);
+    cairo_set_source(cr, body);
+    cairo_fill(cr);
+    cairo_pattern_destroy(body);
+    // The coffee, with the lamp reflected in it.
+    cairo_arc(cr, cx, cy, 11.5, 0, 2 * M_PI);
+    canvas.setColour(scaleColour(Colour{62, 34, 16}, lit));
+    cairo_fill(cr);
+    canvas.ellipse(cx - 3.5, cy - 4, 3.5, 2);
+    canvas.setColour(scaleColour(Colour{200, 170, 130}, lit), 0.6);
+    cairo_fill(cr);
+}
+
+// A bowl of peanuts: a glazed rim and a heap of nuts, each placed by seeded noise.
+void drawPeanutBowl(Canvas& canvas, double cx, double cy, const Noise& noise) {
+    cairo_t* cr = canvas.cr();
+    float lit = std::max(lampAt(float(cx), float(cy)), 0.7f);
+    dropShadow(canvas, cx, cy, 20);
+    cairo_arc(cr, cx, cy, 20, 0, 2 * M_PI);
+    canvas.setColour(scaleColour(Colour{226, 222, 210}, lit));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, 16.5, 0, 2 * M_PI);
+    canvas.setColour(scaleColour(Colour{150, 146, 136}, lit));
+    cairo_fill(cr);
+    for (int i = 0; i < 34; ++i) {
+        double angle = (noise.grain(i, 1) + 1.0) * M_PI;
+        double reach = std::sqrt((noise.grain(i, 2) + 1.0) / 2.0) * 12.5;
+        double nx = cx + std::cos(angle) * reach, ny = cy + std::sin(angle) * reach;
+        cairo_save(cr);
+        cairo_translate(cr, nx, ny);
+        cairo_rotate(cr, noise.grain(i, 3) * M_PI);
+        canvas.ellipse(0, 0, 3.2, 2.1);
+        cairo_restore(cr);
+        float tone = 0.85f + 0.15f * noise.grain(i, 4);
+        canvas.setColour(scaleColour(Colour{206, 150, 88}, lit * tone));
+        cairo_fill_preserve(cr);
+        canvas.setColour(scaleColour(Colour{110, 70, 34}, lit), 0.8);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+    }
 }
 
 // ---- the warehouse -------------------------------------------------------------------------------
@@ -438,6 +522,8 @@ Image8 drawTableBackground(int scheme, PaletteMatcher& matcher) {
     case 2: {
         Noise noise(3102);
         canvas.shade([&](int x, int y) { return kitchenAt(x, y, noise); });
+        drawCoffeeMug(canvas, 52, 452);
+        drawPeanutBowl(canvas, 596, 452, noise);
         break;
     }
     default: {
