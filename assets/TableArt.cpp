@@ -102,7 +102,8 @@ Colour carpetAt(int x, int y, const CasinoStyle& s, const Noise& noise) {
     float u = (x + y) / 22.0f, v = (x - y) / 22.0f;
     float fu = u - std::floor(u), fv = v - std::floor(v);
     float line = std::max(1.0f - std::fabs(fu - 0.5f) * 9.0f, 1.0f - std::fabs(fv - 0.5f) * 9.0f);
-    float dot = 1.0f - std::min(1.0f, std::hypot(fu - 0.0f, fv - 0.0f) * 5.0f);
+    float corner = std::hypot(std::min(fu, 1.0f - fu), std::min(fv, 1.0f - fv));
+    float dot = 1.0f - std::min(1.0f, corner * 5.0f);
     float pattern = std::clamp(std::max(line * 0.6f, dot), 0.0f, 1.0f);
     Colour c = mixColour(s.carpet, s.carpetPattern, pattern * 0.7f);
     float k = 1.0f + noise.grain(x, y) * 0.06f;
@@ -145,7 +146,7 @@ void drawCasinoTable(Canvas& canvas, const CasinoStyle& s) {
         if (onFelt > 0.0f) {
             // A thin dark lip where the felt meets the wood.
             Colour lip = scaleColour(s.rail.dark, 0.5f);
-            c = mixColour(c, lip, std::min(1.0f, inside(feltEdge(fx, fy) - 1.5f) + 0.0f));
+            c = mixColour(c, lip, inside(feltEdge(fx, fy) - 1.5f));
             c = mixColour(c, casinoFeltAt(x, y, s, noise), inside(feltEdge(fx, fy) + 1.5f));
         }
         return c;
@@ -375,8 +376,10 @@ Colour crateAt(int x, int y, const Crate& crate, const Noise& noise) {
     float within = std::fmod(fy - crate.top, slat);
     Colour wood = woodAt(fx + crate.left * 3, within + crate.top, noise, pine, 0.08f);
     float gap = within < 2.0f ? 0.35f : 1.0f;
-    if (border < 9.0f)
-        wood = scaleColour(woodAt(fy + crate.top, fx, noise, pine, 0.08f), 0.8f), gap = 1.0f;
+    if (border < 9.0f) {
+        wood = scaleColour(woodAt(fy + crate.top, fx, noise, pine, 0.08f), 0.8f);
+        gap = 1.0f;
+    }
     float edgeShade = border < 1.5f ? 0.5f : 1.0f;
     // A nail head at the frame corners of each slat.
     bool nail = border >= 3.0f && border < 9.0f && within > 9.0f && within < 13.0f &&
