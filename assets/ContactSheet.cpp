@@ -46,7 +46,8 @@ struct Placement {
 
 } // namespace
 
-bool writeContactSheet(const std::vector<ArtPicture>& pictures, const Palette256& palette, const std::string& path) {
+bool writeContactSheet(const std::vector<ArtPicture>& pictures, const Palette256& palette,
+                       const std::string& path) {
     int sheetWidth = minimumSheetWidth;
     for (const ArtPicture& picture : pictures)
         sheetWidth = std::max(sheetWidth, picture.image.width + 2 * margin);

@@ -66,7 +66,9 @@ std::vector<uint8_t> encodeLine(const TextureCelImage& cel, int y) {
             return cel.alpha[size_t(y) * size_t(image.width) + size_t(x)];
         return image.at(x, y) == 0 ? 0 : 255;
     };
-    auto classOf = [&](int x) { return alphaAt(x) == 0 ? runTransparent : alphaAt(x) == 255 ? runLiteral : runBlend; };
+    auto classOf = [&](int x) {
+        return alphaAt(x) == 0 ? runTransparent : alphaAt(x) == 255 ? runLiteral : runBlend;
+    };
     ByteWriter out;
     int x = 0;
     while (x < image.width) {
@@ -197,7 +199,8 @@ std::vector<uint8_t> encodePalette(const Palette256& palette, int count) {
     return encodeRiff("PAL ", {{"data", data.bytes}});
 }
 
-std::vector<uint8_t> encodeTexture(const std::vector<std::vector<TextureCelImage>>& loops, const Palette256& palette) {
+std::vector<uint8_t> encodeTexture(const std::vector<std::vector<TextureCelImage>>& loops,
+                                   const Palette256& palette) {
     ByteWriter out;
     out.putText("YTEX");
     out.put32(0);

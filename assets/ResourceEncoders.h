@@ -36,7 +36,8 @@ struct TextureCelImage {
 
 // A texture ("TEX "): the palette, then loops of cels as run-length lines. Cels are at most 8000
 // pixels wide (a line's byte count is 16 bits).
-std::vector<uint8_t> encodeTexture(const std::vector<std::vector<TextureCelImage>>& loops, const Palette256& palette);
+std::vector<uint8_t> encodeTexture(const std::vector<std::vector<TextureCelImage>>& loops,
+                                   const Palette256& palette);
 // A texture of one loop with one cel.
 std::vector<uint8_t> encodeTexture(const Image8& image, const Palette256& palette);
 

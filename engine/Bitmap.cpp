@@ -52,8 +52,8 @@ int Bitmap::getPixel(int x, int y) {
 }
 
 void Bitmap::copyRows(uint8_t* destination, const uint8_t* source, int destinationX, int destinationRow,
-                      int sourceX, int sourceRow, int count, int rows, int destinationStride, int sourceStride,
-                      int transparent) {
+                      int sourceX, int sourceRow, int count, int rows, int destinationStride,
+                      int sourceStride, int transparent) {
     uint8_t* to = destination + size_t(destinationRow) * destinationStride + destinationX;
     const uint8_t* from = source + size_t(sourceRow) * sourceStride + sourceX;
     for (int r = 0; r < rows; ++r) {
@@ -107,7 +107,8 @@ void Bitmap::clipPair(Rect& a, const Rect& boundsA, Rect& b, const Rect& boundsB
         a = b = empty;
 }
 
-void Bitmap::blitTo(Bitmap* destination, const Rect& destinationRect, const Rect& sourceRect, int transparent) {
+void Bitmap::blitTo(Bitmap* destination, const Rect& destinationRect, const Rect& sourceRect,
+                    int transparent) {
     if (!destination || !pixels || !destination->pixels)
         return;
     Rect to = destinationRect;

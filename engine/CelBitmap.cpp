@@ -123,8 +123,8 @@ int parsePicture(const uint8_t* texture, int size, int16_t& loopCount, TextureLo
     return 0;
 }
 
-void decodePictureLine(uint8_t* destination, const uint8_t* line, int skip, int count, const uint8_t entries[256][4],
-                       int cubeBits, const uint8_t* colourCube) {
+void decodePictureLine(uint8_t* destination, const uint8_t* line, int skip, int count,
+                       const uint8_t entries[256][4], int cubeBits, const uint8_t* colourCube) {
     int kind = line[0];
     int length = read16(line + 1);
     while (length > 0 && length <= skip) {
@@ -226,8 +226,19 @@ int CelBitmap::celCount() {
     return loops[selectedLoop].celCount;
 }
 
-void CelBitmap::copyRows(uint8_t* destination, const uint8_t*, int destinationX, int destinationRow, int sourceX,
-                         int sourceRow, int count, int rows, int destinationStride, int, int) {
+int CelBitmap::getPixel(int x, int y) {
+    Palette* screen = currentScreenPalette();
+    if (!lines || !screen || x < 0 || y < 0 || x >= width_ || y >= height_)
+        return 0;
+    if (!screen->colourCube)
+        screen->buildColourCube();
+    uint8_t pixel = 0;
+    decodePictureLine(&pixel, lines[y], x, 1, screen->entries, screen->cubeBits, screen->colourCube);
+    return pixel;
+}
+
+void CelBitmap::copyRows(uint8_t* destination, const uint8_t*, int destinationX, int destinationRow,
+                         int sourceX, int sourceRow, int count, int rows, int destinationStride, int, int) {
     Palette* screen = currentScreenPalette();
     if (!screen || !lines)
         return;

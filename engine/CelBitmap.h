@@ -34,8 +34,8 @@ void freePictureTables(int16_t loopCount, TextureLoop* loops);
 
 // Decodes count pixels of one line, starting skip pixels into it; blended runs mix with what the
 // destination holds through the palette's colour cube.
-void decodePictureLine(uint8_t* destination, const uint8_t* line, int skip, int count, const uint8_t entries[256][4],
-                       int cubeBits, const uint8_t* colourCube);
+void decodePictureLine(uint8_t* destination, const uint8_t* line, int skip, int count,
+                       const uint8_t entries[256][4], int cubeBits, const uint8_t* colourCube);
 
 // A texture: loops of cels stored as run-length lines, drawn straight from the resource bytes.
 class CelBitmap : public DibBitmap {
@@ -45,9 +45,11 @@ public:
     CelBitmap(int id, ResourceLibrary* library, int installPalette);
     ~CelBitmap() override;
 
-    void copyRows(uint8_t* destination, const uint8_t* source, int destinationX, int destinationRow, int sourceX,
-                  int sourceRow, int count, int rows, int destinationStride, int sourceStride,
+    void copyRows(uint8_t* destination, const uint8_t* source, int destinationX, int destinationRow,
+                  int sourceX, int sourceRow, int count, int rows, int destinationStride, int sourceStride,
                   int transparent) override;
+    // The index the shown cel draws at (x, y) over index 0; a texture has no pixel block to read.
+    int getPixel(int x, int y) override;
     void setCel(int cel) override;
     void setLoop(int loop) override;
     int loopCount() override { return loopCount_; }

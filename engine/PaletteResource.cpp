@@ -66,7 +66,8 @@ int blendColour(const uint8_t entries[256][4], int source, int destination, int 
     return nearestColour(entries, red, green, blue);
 }
 
-PaletteResource::PaletteResource(int id, ResourceLibrary* library) : Resource(RESOURCE_PALETTE, id, library) {}
+PaletteResource::PaletteResource(int id, ResourceLibrary* library)
+    : Resource(RESOURCE_PALETTE, id, library) {}
 
 PaletteResource::~PaletteResource() {
     memFree(colourCube);

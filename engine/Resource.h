@@ -8,14 +8,14 @@ class ResourceLibrary;
 
 // Resource kinds by type number; the archive stores each as a four-character tag.
 constexpr int RESOURCE_NONE = 0;
-constexpr int RESOURCE_BITMAP = 1;    // "BTMP" (a texture of the same id is tried first)
-constexpr int RESOURCE_WAVE = 2;      // "WAVE"
-constexpr int RESOURCE_LAYOUT = 3;    // "CW  "
-constexpr int RESOURCE_PALETTE = 4;   // "PAL "
-constexpr int RESOURCE_SYNC = 6;      // "SYNC"
-constexpr int RESOURCE_FONT = 8;      // "FONT"
+constexpr int RESOURCE_BITMAP = 1;     // "BTMP" (a texture of the same id is tried first)
+constexpr int RESOURCE_WAVE = 2;       // "WAVE"
+constexpr int RESOURCE_LAYOUT = 3;     // "CW  "
+constexpr int RESOURCE_PALETTE = 4;    // "PAL "
+constexpr int RESOURCE_SYNC = 6;       // "SYNC"
+constexpr int RESOURCE_FONT = 8;       // "FONT"
 constexpr int RESOURCE_CHARACTER = 11; // "POPL"
-constexpr int RESOURCE_TEXTURE = 14;  // "TEX "
+constexpr int RESOURCE_TEXTURE = 14;   // "TEX "
 constexpr int RESOURCE_TYPE_COUNT = 15;
 
 // The tag of a type number, or null for type 0 and unknown types.

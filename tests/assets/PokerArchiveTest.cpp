@@ -28,7 +28,8 @@ struct PokerArchive {
 
 TEST(PokerArchiveTest, HoldsTheEnginePicturesAndTableBackgrounds) {
     PokerArchive poker;
-    ASSERT_TRUE(static_cast<ResourceFile*>(poker.app.library->archives.items[0])->isOpen()) << YARLO_POKER_ARCHIVE;
+    ASSERT_TRUE(static_cast<ResourceFile*>(poker.app.library->archives.items[0])->isOpen())
+        << YARLO_POKER_ARCHIVE;
     for (int id = 3100; id <= 3103; ++id) {
         SCOPED_TRACE(id);
         Bitmap* background = poker.picture(id);

@@ -157,9 +157,10 @@ TEST(RoundTripTest, EveryKindReadsBackEqualInBothByteOrders) {
                         const int index = cel.image.at(x, y);
                         const int alpha = cel.alpha.empty() ? (index ? 255 : 0)
                                                             : cel.alpha[size_t(y * cel.image.width + x)];
-                        const int expected = alpha == 0     ? 250
-                                             : alpha == 255 ? index
-                                                            : blendColour(pal->entries, index, 250, alpha, 4, nullptr);
+                        const int expected = alpha == 0 ? 250
+                                             : alpha == 255
+                                                 ? index
+                                                 : blendColour(pal->entries, index, 250, alpha, 4, nullptr);
                         ASSERT_EQ(ground.getPixel(x, y), expected) << l << "/" << c << " " << x << "," << y;
                     }
             }
@@ -184,7 +185,8 @@ TEST(RoundTripTest, BigEndianArchivesReallyAreReversed) {
     const std::vector<uint8_t> big = writer.bytes(ByteOrder::Big);
     EXPECT_EQ(std::vector<uint8_t>(big.begin() + 24, big.begin() + 28), (std::vector<uint8_t>{2, 1, 4, 3}));
     const std::vector<uint8_t> little = writer.bytes();
-    EXPECT_EQ(std::vector<uint8_t>(little.begin() + 24, little.begin() + 28), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(std::vector<uint8_t>(little.begin() + 24, little.begin() + 28),
+              (std::vector<uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(little[0], 1);
     EXPECT_EQ(little[1], 0);
 }

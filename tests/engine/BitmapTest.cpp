@@ -1,6 +1,6 @@
+#include "engine/Bitmap.h"
 #include "assets/ArchiveWriter.h"
 #include "assets/ResourceEncoders.h"
-#include "engine/Bitmap.h"
 #include "engine/DibBitmap.h"
 #include "engine/Palette.h"
 #include "engine/ResourceFixtures.h"
@@ -75,7 +75,8 @@ TEST(BitmapTest, StrideIsTheWidthRoundedUpToFour) {
 
 TEST(BitmapTest, BmpRowsRunFromTheTopAndBothCompressionsAgree) {
     const Image8 image = pattern(13, 6);
-    for (const auto& bytes : {assets::encodeBmp(image, distinctColours()), assets::encodeBmpRle8(image, distinctColours())}) {
+    for (const auto& bytes :
+         {assets::encodeBmp(image, distinctColours()), assets::encodeBmpRle8(image, distinctColours())}) {
         Decoded decoded(bytes);
         ASSERT_NE(decoded.bitmap->data(), nullptr);
         EXPECT_EQ(decoded.bitmap->bytes, nullptr); // the file bytes are given back

@@ -1,7 +1,7 @@
+#include "engine/CelBitmap.h"
 #include "assets/ArchiveWriter.h"
 #include "assets/ByteWriter.h"
 #include "assets/ResourceEncoders.h"
-#include "engine/CelBitmap.h"
 #include "engine/Palette.h"
 #include "engine/ResourceFixtures.h"
 
@@ -171,6 +171,10 @@ TEST(CelBitmapTest, DrawsItsVisiblePartOverTheDestination) {
             const int expected = image.at(x + 2, y + 1) ? image.at(x + 2, y + 1) : 3;
             EXPECT_EQ(destination.getPixel(x, y), expected) << x << "," << y;
         }
+
+    EXPECT_EQ(loaded.texture->getPixel(6, 2), image.at(6, 2));
+    EXPECT_EQ(loaded.texture->getPixel(1, 2), 0); // transparent
+    EXPECT_EQ(loaded.texture->getPixel(9, 0), 0); // outside
 
     // Without a screen palette nothing is drawn.
     screen.app.palette = nullptr;

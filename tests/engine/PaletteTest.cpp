@@ -1,8 +1,8 @@
+#include "engine/Palette.h"
 #include "assets/ArchiveWriter.h"
 #include "assets/ByteWriter.h"
 #include "assets/ResourceEncoders.h"
 #include "engine/CelBitmap.h"
-#include "engine/Palette.h"
 #include "engine/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(PaletteTest, GammaSettingsThatWouldBreakColoursAreRefused) {
         const char* text;
         double gamma;
     };
-    const Case cases[] = {{"1.1", 1.1}, {"0.8", 0.8}, {"2", 2.0}, {"0", 1.0},  {"abc", 1.0},
+    const Case cases[] = {{"1.1", 1.1}, {"0.8", 0.8}, {"2", 2.0}, {"0", 1.0},    {"abc", 1.0},
                           {"", 1.0},    {"-1", 1.0},  {"3", 1.0}, {"1e99", 1.0}, {"nan", 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

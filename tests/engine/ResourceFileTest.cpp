@@ -1,9 +1,9 @@
+#include "engine/ResourceFile.h"
 #include "assets/ArchiveWriter.h"
 #include "assets/ByteWriter.h"
 #include "engine/Memory.h"
-#include "engine/ResourceFile.h"
-#include "engine/SymbolTable.h"
 #include "engine/ResourceFixtures.h"
+#include "engine/SymbolTable.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +151,8 @@ TEST(ResourceFileTest, DamagedArchivesAreRefusedSafely) {
         {"short header", [](std::vector<uint8_t>& b) { b.resize(10); }, false, "header"},
         {"directory past the end", [](std::vector<uint8_t>& b) { put32At(b, 16, uint32_t(b.size())); }, false,
          "outside"},
-        {"directory offset huge", [](std::vector<uint8_t>& b) { put32At(b, 20, 0xFFFFFFF0u); }, false, "outside"},
+        {"directory offset huge", [](std::vector<uint8_t>& b) { put32At(b, 20, 0xFFFFFFF0u); }, false,
+         "outside"},
         {"more entries than the directory holds",
          [](std::vector<uint8_t>& b) {
              const size_t at = get32At(b, 20);
@@ -199,16 +200,19 @@ TEST(ResourceFileTest, DamagedSymbolTablesCloseTheArchive) {
         const char* expected;
     };
     const Case cases[] = {
-        {"too many symbols", [](std::vector<uint8_t>& b, size_t t) { b[t] = 0x03, b[t + 1] = 0xE9; }, "too large"},
+        {"too many symbols", [](std::vector<uint8_t>& b, size_t t) { b[t] = 0x03, b[t + 1] = 0xE9; },
+         "too large"},
         {"negative name length", [](std::vector<uint8_t>& b, size_t t) { b[t + 2] = 0x80; }, "Error reading"},
         {"code count beyond its data",
          [](std::vector<uint8_t>& b, size_t t) { b[t + 2 + 2 + 5 + 2 + 2] = 0x40; }, "Error reading"},
         {"negative data size", [](std::vector<uint8_t>& b, size_t t) { b[t + 2 + 2 + 5 + 2] = 0xFF; },
          "Error reading"},
-        {"no symbol table", [](std::vector<uint8_t>& b, size_t) {
+        {"no symbol table",
+         [](std::vector<uint8_t>& b, size_t) {
              const size_t directory = size_t(b[20]) << 24 | size_t(b[21]) << 16 | size_t(b[22]) << 8 | b[23];
              b[directory + 4 + 16] = 'X'; // the second entry's tag
-         }, "Symbol Table resource not found."},
+         },
+         "Symbol Table resource not found."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

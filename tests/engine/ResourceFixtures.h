@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fixtures {
@@ -38,7 +38,9 @@ public:
     std::vector<std::string> lines;
 
 private:
-    static void sink(const char* text, void* self) { static_cast<TraceCapture*>(self)->lines.push_back(text); }
+    static void sink(const char* text, void* self) {
+        static_cast<TraceCapture*>(self)->lines.push_back(text);
+    }
 };
 
 // A fresh folder tree under the system's temporary folder; "work" inside it is the current folder
@@ -61,7 +63,8 @@ public:
     void write(const std::string& relative, const std::vector<uint8_t>& bytes) {
         const std::filesystem::path path = root / "work" / relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
     std::filesystem::path root;
 

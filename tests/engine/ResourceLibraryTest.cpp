@@ -1,3 +1,4 @@
+#include "engine/ResourceLibrary.h"
 #include "assets/ArchiveWriter.h"
 #include "assets/ResourceEncoders.h"
 #include "engine/CelBitmap.h"
@@ -5,7 +6,6 @@
 #include "engine/Memory.h"
 #include "engine/Resource.h"
 #include "engine/ResourceCacheEntry.h"
-#include "engine/ResourceLibrary.h"
 #include "engine/ResourceFixtures.h"
 
 #include <gtest/gtest.h>

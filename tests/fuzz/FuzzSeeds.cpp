@@ -12,7 +12,8 @@ namespace {
 
 void save(const std::filesystem::path& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
     std::filesystem::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 } // namespace
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     save(root / "Bmp", "plain.bmp", assets::encodeBmp(image, palette));
     save(root / "Bmp", "rle8.bmp", assets::encodeBmpRle8(image, palette, 16));
     save(root / "Texture", "one.tex", assets::encodeTexture(image, palette));
-    save(root / "Texture", "loops.tex", assets::encodeTexture({{{image, {}}}, {blended, {image, {}}}}, palette));
+    save(root / "Texture", "loops.tex",
+         assets::encodeTexture({{{image, {}}}, {blended, {image, {}}}}, palette));
     save(root / "Palette", "full.pal", assets::encodePalette(palette));
     save(root / "Palette", "small.pal", assets::encodePalette(palette, 3));
 
