@@ -185,6 +185,19 @@ std::vector<uint8_t> encodeRiff(const std::string& formType, const std::vector<R
     return out.bytes;
 }
 
+std::vector<uint8_t> encodeWave(const std::vector<uint8_t>& samples, int sampleRate, int bitsPerSample,
+                                int channels) {
+    const int blockAlign = channels * bitsPerSample / 8;
+    ByteWriter format;
+    format.put16(1); // PCM
+    format.put16(channels);
+    format.put32(uint32_t(sampleRate));
+    format.put32(uint32_t(sampleRate * blockAlign));
+    format.put16(blockAlign);
+    format.put16(bitsPerSample);
+    return encodeRiff("WAVE", {{"fmt ", format.bytes}, {"data", samples}});
+}
+
 std::vector<uint8_t> encodePalette(const Palette256& palette, int count) {
     count = std::clamp(count, 0, 256);
     ByteWriter data;

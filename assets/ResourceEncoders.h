@@ -23,6 +23,11 @@ struct RiffChunk {
 };
 std::vector<uint8_t> encodeRiff(const std::string& formType, const std::vector<RiffChunk>& chunks);
 
+// A RIFF WAVE sound of PCM samples (8-bit unsigned or 16-bit signed little-endian, channels
+// interleaved).
+std::vector<uint8_t> encodeWave(const std::vector<uint8_t>& samples, int sampleRate, int bitsPerSample,
+                                int channels);
+
 // A RIFF palette ("PAL ") of the first count colours.
 std::vector<uint8_t> encodePalette(const Palette256& palette, int count = 256);
 

@@ -69,9 +69,7 @@ std::vector<RawKind> rawKinds() {
     font.put32(5);
     for (int b : {1, 2, 3, 4, 5})
         font.put8(b);
-    const std::vector<uint8_t> riffWave =
-        assets::encodeRiff("WAVE", {{"fmt ", {1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x22, 0x56, 0, 0, 1, 0, 8, 0}},
-                                    {"data", {128, 140, 150}}});
+    const std::vector<uint8_t> riffWave = assets::encodeWave({128, 140, 150}, 22050, 8, 1);
     return {
         {"WAVE", RESOURCE_WAVE, riffWave, {}},
         {"CW  ", RESOURCE_LAYOUT, layout.bytes, {CODE_16, CODE_16, CODE_16, CODE_32}},
@@ -176,6 +174,15 @@ TEST(RoundTripTest, EveryKindReadsBackEqualInBothByteOrders) {
         }
         delete app.library;
     }
+}
+
+TEST(RoundTripTest, WaveHoldsTheChunksTheSoundReaderTakes) {
+    // The "fmt " chunk inside the "WAVE" form with its 16 bytes, then "data", padded to even.
+    const std::vector<uint8_t> expected = {'R',  'I',  'F', 'F', 40,   0,    0, 0, 'W', 'A', 'V', 'E',
+                                           'f',  'm',  't', ' ', 16,   0,    0, 0, 1,   0,   1,   0,
+                                           0x22, 0x56, 0,   0,   0x22, 0x56, 0, 0, 1,   0,   8,   0,
+                                           'd',  'a',  't', 'a', 3,    0,    0, 0, 128, 140, 150, 0};
+    EXPECT_EQ(assets::encodeWave({128, 140, 150}, 22050, 8, 1), expected);
 }
 
 TEST(RoundTripTest, BigEndianArchivesReallyAreReversed) {
