@@ -28,6 +28,7 @@ struct ArchiveEntry {
 
 constexpr int ARCHIVE_HEADER_SIZE = 24;
 constexpr int ARCHIVE_ENTRY_SIZE = 16;
+static_assert(sizeof(ArchiveEntry) == ARCHIVE_ENTRY_SIZE, "entries are copied straight from the directory");
 
 // One open archive: its header, its directory of typed entries and, for an archive written in the
 // other byte order, its symbol table.
