@@ -66,7 +66,7 @@ void Bitmap::copyRows(uint8_t* destination, const uint8_t* source, int destinati
     }
 }
 
-void Bitmap::fill(const Rect& rect, uint8_t colour) {
+void Bitmap::fill(const platform::Rect& rect, uint8_t colour) {
     if (!pixels)
         return;
     const int left = std::max(rect.left, 0);
@@ -79,15 +79,16 @@ void Bitmap::fill(const Rect& rect, uint8_t colour) {
         std::memset(pixels + size_t(row) * stride + left, colour, size_t(right - left));
 }
 
-void Bitmap::clipPair(Rect& a, const Rect& boundsA, Rect& b, const Rect& boundsB) {
-    const Rect empty;
+void Bitmap::clipPair(platform::Rect& a, const platform::Rect& boundsA, platform::Rect& b,
+                      const platform::Rect& boundsB) {
+    const platform::Rect empty;
     if (a.width() != b.width()) {
         a = b = empty;
         return;
     }
     // Clips "clipped" into its bounds and moves "other" by the same amounts.
-    auto clipInto = [](Rect& clipped, const Rect& bounds, Rect& other) {
-        const Rect before = clipped;
+    auto clipInto = [](platform::Rect& clipped, const platform::Rect& bounds, platform::Rect& other) {
+        const platform::Rect before = clipped;
         clipped.left = std::max(clipped.left, bounds.left);
         clipped.top = std::max(clipped.top, bounds.top);
         clipped.right = std::min(clipped.right, bounds.right);
@@ -107,13 +108,14 @@ void Bitmap::clipPair(Rect& a, const Rect& boundsA, Rect& b, const Rect& boundsB
         a = b = empty;
 }
 
-void Bitmap::blitTo(Bitmap* destination, const Rect& destinationRect, const Rect& sourceRect,
-                    int transparent) {
+void Bitmap::blitTo(Bitmap* destination, const platform::Rect& destinationRect,
+                    const platform::Rect& sourceRect, int transparent) {
     if (!destination || !pixels || !destination->pixels)
         return;
-    Rect to = destinationRect;
-    Rect from = sourceRect;
-    clipPair(to, Rect{0, 0, destination->width_, destination->height_}, from, Rect{0, 0, width_, height_});
+    platform::Rect to = destinationRect;
+    platform::Rect from = sourceRect;
+    clipPair(to, platform::Rect{0, 0, destination->width_, destination->height_}, from,
+             platform::Rect{0, 0, width_, height_});
     if (from.isEmpty() || to.isEmpty())
         return;
     // Rectangles of unequal height copy only the rows both have, so that no row lands outside.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Rect.h"
 #include "engine/Resource.h"
+#include "platform/Rect.h"
 
 #include <cstdint>
 
@@ -30,13 +30,15 @@ public:
                           int sourceStride, int transparent);
 
     // Fills the rectangle, clipped to the picture, with one index.
-    void fill(const Rect& rect, uint8_t colour);
+    void fill(const platform::Rect& rect, uint8_t colour);
     // Copies the source rectangle of this picture to the destination rectangle of another, clipped
     // against both; with transparent set, index 0 leaves the destination unchanged.
-    void blitTo(Bitmap* destination, const Rect& destinationRect, const Rect& sourceRect, int transparent);
+    void blitTo(Bitmap* destination, const platform::Rect& destinationRect, const platform::Rect& sourceRect,
+                int transparent);
     // Clips a pair of equally wide rectangles (a the destination, b the source) into their bounds,
     // moving each edge of both by the same amount.
-    static void clipPair(Rect& a, const Rect& boundsA, Rect& b, const Rect& boundsB);
+    static void clipPair(platform::Rect& a, const platform::Rect& boundsA, platform::Rect& b,
+                         const platform::Rect& boundsB);
     // The width rounded up to a multiple of 4 (a width of 0 gives 4).
     static int strideFor(int width);
     // The widest picture whose stride still fits the 16-bit field.

@@ -45,7 +45,8 @@ public:
     virtual int celCount() { return 1; }
 
     // The copy under the name the display objects use.
-    void copyRect(Bitmap* destination, const Rect& destinationRect, const Rect& sourceRect, int transparent) {
+    void copyRect(Bitmap* destination, const platform::Rect& destinationRect,
+                  const platform::Rect& sourceRect, int transparent) {
         blitTo(destination, destinationRect, sourceRect, transparent);
     }
 

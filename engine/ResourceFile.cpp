@@ -1,9 +1,9 @@
 #include "engine/ResourceFile.h"
 
-#include "engine/ArchiveSearch.h"
 #include "engine/Memory.h"
 #include "engine/SymbolTable.h"
 #include "engine/Trace.h"
+#include "platform/Paths.h"
 
 #include <climits>
 #include <cstring>
@@ -49,7 +49,7 @@ void ResourceFile::close() {
 }
 
 void ResourceFile::open(const char* path, const char* mode) {
-    std::FILE* stream = openArchiveFile(path, mode);
+    std::FILE* stream = platform::openFile(path, mode);
     if (!stream) {
         trace("Cannot open the archive %s.\n", path);
         return;

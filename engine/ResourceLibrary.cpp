@@ -1,6 +1,5 @@
 #include "engine/ResourceLibrary.h"
 
-#include "engine/ArchiveSearch.h"
 #include "engine/CelBitmap.h"
 #include "engine/DibBitmap.h"
 #include "engine/Memory.h"
@@ -10,6 +9,7 @@
 #include "engine/ResourceFile.h"
 #include "engine/ResourceHooks.h"
 #include "engine/Trace.h"
+#include "platform/Paths.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ ResourceLibrary::ResourceLibrary(const char* name) {
         const std::string file = std::string("\\") + name + ".prf";
         for (const char* dir : resourceSearchDirs) {
             const std::string path = dir + file;
-            if (!findArchiveFiles(path).empty()) {
+            if (!platform::findFiles(path).empty()) {
                 openArchive(path.c_str());
                 break;
             }
@@ -30,7 +30,7 @@ ResourceLibrary::ResourceLibrary(const char* name) {
         if (cd) {
             for (const char* dir : resourceSearchDirs) {
                 const std::string path = drive + dir + file;
-                if (!findArchiveFiles(path).empty()) {
+                if (!platform::findFiles(path).empty()) {
                     openArchive(path.c_str());
                     break;
                 }
@@ -38,10 +38,10 @@ ResourceLibrary::ResourceLibrary(const char* name) {
         }
     } else {
         for (const char* dir : resourceSearchDirs)
-            for (const std::string& found : findArchiveFiles(std::string(dir) + "\\*.prf"))
+            for (const std::string& found : platform::findFiles(std::string(dir) + "\\*.prf"))
                 openArchive((std::string(dir) + "\\" + found).c_str());
         if (cd)
-            for (const std::string& found : findArchiveFiles(drive + "*.prf"))
+            for (const std::string& found : platform::findFiles(drive + "*.prf"))
                 openArchive((drive + found).c_str());
     }
     if (resourceHooks.libraryCreated)

@@ -64,7 +64,8 @@ TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
     Bitmap* felt = poker.picture(3100);
     ASSERT_NE(felt->data(), nullptr);
     DibBitmap screen(640, 480);
-    static_cast<DibBitmap*>(felt)->copyRect(&screen, Rect{0, 0, 640, 480}, Rect{0, 0, 640, 480}, 0);
+    static_cast<DibBitmap*>(felt)->copyRect(&screen, platform::Rect{0, 0, 640, 480},
+                                            platform::Rect{0, 0, 640, 480}, 0);
 
     std::vector<uint8_t> rgb;
     for (int y = 0; y < 480; ++y)

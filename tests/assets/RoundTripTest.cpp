@@ -147,9 +147,9 @@ TEST(RoundTripTest, EveryKindReadsBackEqualInBothByteOrders) {
                 cels->setCel(c);
                 const TextureCelImage& cel = loops[size_t(l)][size_t(c)];
                 DibBitmap ground(cel.image.width, cel.image.height);
-                ground.fill(Rect{0, 0, cel.image.width, cel.image.height}, 250);
-                cels->copyRect(&ground, Rect{0, 0, cel.image.width, cel.image.height},
-                               Rect{0, 0, cel.image.width, cel.image.height}, 1);
+                ground.fill(platform::Rect{0, 0, cel.image.width, cel.image.height}, 250);
+                cels->copyRect(&ground, platform::Rect{0, 0, cel.image.width, cel.image.height},
+                               platform::Rect{0, 0, cel.image.width, cel.image.height}, 1);
                 for (int y = 0; y < cel.image.height; ++y)
                     for (int x = 0; x < cel.image.width; ++x) {
                         const int index = cel.image.at(x, y);

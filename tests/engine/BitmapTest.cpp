@@ -182,38 +182,38 @@ TEST(BitmapTest, BlitClipsAgainstBothPicturesAndHonoursTransparency) {
         for (int x = 0; x < 4; ++x)
             source->pixels[size_t(2 - y) * source->stride + size_t(x)] = uint8_t(x == 1 ? 0 : 10 * y + x + 1);
     DibBitmap destination(6, 5);
-    destination.fill(Rect{-5, -5, 50, 50}, 9);
+    destination.fill(platform::Rect{-5, -5, 50, 50}, 9);
     // Half off the destination's right and bottom edges: only the overlap is copied.
-    source->blitTo(&destination, Rect{4, 3, 8, 6}, Rect{0, 0, 4, 3}, 1);
+    source->blitTo(&destination, platform::Rect{4, 3, 8, 6}, platform::Rect{0, 0, 4, 3}, 1);
     EXPECT_EQ(rowsOf(destination), (std::vector<std::vector<int>>{{9, 9, 9, 9, 9, 9},
                                                                   {9, 9, 9, 9, 9, 9},
                                                                   {9, 9, 9, 9, 9, 9},
                                                                   {9, 9, 9, 9, 1, 9},
                                                                   {9, 9, 9, 9, 11, 9}}));
     // Opaque and off the top-left: index 0 is copied too.
-    source->blitTo(&destination, Rect{-1, -1, 3, 2}, Rect{0, 0, 4, 3}, 0);
+    source->blitTo(&destination, platform::Rect{-1, -1, 3, 2}, platform::Rect{0, 0, 4, 3}, 0);
     EXPECT_EQ(rowsOf(destination)[0], (std::vector<int>{0, 13, 14, 9, 9, 9}));
     EXPECT_EQ(rowsOf(destination)[1], (std::vector<int>{0, 23, 24, 9, 9, 9}));
     // Unequal widths draw nothing; unequal heights copy only the rows both have.
     DibBitmap before(6, 5);
     std::memcpy(before.pixels, destination.pixels, size_t(destination.stride) * 5);
-    source->blitTo(&destination, Rect{0, 0, 3, 3}, Rect{0, 0, 4, 3}, 0);
+    source->blitTo(&destination, platform::Rect{0, 0, 3, 3}, platform::Rect{0, 0, 4, 3}, 0);
     EXPECT_EQ(std::memcmp(before.pixels, destination.pixels, size_t(destination.stride) * 5), 0);
-    source->blitTo(&destination, Rect{0, 4, 4, 5}, Rect{0, 0, 4, 3}, 0);
+    source->blitTo(&destination, platform::Rect{0, 4, 4, 5}, platform::Rect{0, 0, 4, 3}, 0);
     EXPECT_EQ(rowsOf(destination)[4], (std::vector<int>{21, 0, 23, 24, 11, 9}));
     // A fill that misses the picture changes nothing.
-    destination.fill(Rect{6, 0, 9, 9}, 1);
+    destination.fill(platform::Rect{6, 0, 9, 9}, 1);
     EXPECT_EQ(rowsOf(destination)[4][5], 9);
     delete source;
 }
 
 TEST(BitmapTest, ClipPairMovesBothRectanglesAlike) {
-    Rect a{-2, 1, 3, 4}, b{10, 10, 15, 13};
-    Bitmap::clipPair(a, Rect{0, 0, 100, 100}, b, Rect{0, 0, 14, 100});
+    platform::Rect a{-2, 1, 3, 4}, b{10, 10, 15, 13};
+    Bitmap::clipPair(a, platform::Rect{0, 0, 100, 100}, b, platform::Rect{0, 0, 14, 100});
     EXPECT_EQ((std::vector<int>{a.left, a.top, a.right, a.bottom}), (std::vector<int>{0, 1, 2, 4}));
     EXPECT_EQ((std::vector<int>{b.left, b.top, b.right, b.bottom}), (std::vector<int>{12, 10, 14, 13}));
-    Rect c{0, 0, 5, 5}, d{0, 0, 6, 5};
-    Bitmap::clipPair(c, Rect{0, 0, 10, 10}, d, Rect{0, 0, 10, 10});
+    platform::Rect c{0, 0, 5, 5}, d{0, 0, 6, 5};
+    Bitmap::clipPair(c, platform::Rect{0, 0, 10, 10}, d, platform::Rect{0, 0, 10, 10});
     EXPECT_TRUE(c.isEmpty() && d.isEmpty());
 }
 

@@ -163,9 +163,9 @@ TEST(CelBitmapTest, DrawsItsVisiblePartOverTheDestination) {
     Loaded loaded(assets::encodeTexture(image, {}));
     ASSERT_NE(loaded.texture->data(), nullptr);
     DibBitmap destination(7, 4);
-    destination.fill(Rect{0, 0, 7, 4}, 3);
+    destination.fill(platform::Rect{0, 0, 7, 4}, 3);
     // The texture's columns 2..8 and rows 1..4 at (0, 0).
-    loaded.texture->copyRect(&destination, Rect{0, 0, 7, 4}, Rect{2, 1, 9, 5}, 1);
+    loaded.texture->copyRect(&destination, platform::Rect{0, 0, 7, 4}, platform::Rect{2, 1, 9, 5}, 1);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 7; ++x) {
             const int expected = image.at(x + 2, y + 1) ? image.at(x + 2, y + 1) : 3;
@@ -178,8 +178,8 @@ TEST(CelBitmapTest, DrawsItsVisiblePartOverTheDestination) {
 
     // Without a screen palette nothing is drawn.
     screen.app.palette = nullptr;
-    destination.fill(Rect{0, 0, 7, 4}, 3);
-    loaded.texture->copyRect(&destination, Rect{0, 0, 7, 4}, Rect{2, 1, 9, 5}, 1);
+    destination.fill(platform::Rect{0, 0, 7, 4}, 3);
+    loaded.texture->copyRect(&destination, platform::Rect{0, 0, 7, 4}, platform::Rect{2, 1, 9, 5}, 1);
     EXPECT_EQ(destination.getPixel(1, 0), 3);
 }
 

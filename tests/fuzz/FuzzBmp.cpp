@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!picture.decodeBmp(data, int(size)))
         return 0;
     DibBitmap target(37, 23);
-    picture.blitTo(&target, Rect{-3, -4, picture.width() - 3, picture.height() - 4},
-                   Rect{0, 0, picture.width(), picture.height()}, 1);
-    target.blitTo(&picture, Rect{5, 5, 42, 28}, Rect{0, 0, 37, 23}, 0);
+    picture.blitTo(&target, platform::Rect{-3, -4, picture.width() - 3, picture.height() - 4},
+                   platform::Rect{0, 0, picture.width(), picture.height()}, 1);
+    target.blitTo(&picture, platform::Rect{5, 5, 42, 28}, platform::Rect{0, 0, 37, 23}, 0);
     if (picture.width() > 0 && picture.height() > 0)
         (void)picture.getPixel(picture.width() - 1, picture.height() - 1);
     return 0;
