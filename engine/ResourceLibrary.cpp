@@ -69,7 +69,10 @@ void ResourceLibrary::openArchive(const char* path) {
 }
 
 void ResourceLibrary::addArchive(ResourceFile* archive) {
+    const int before = archives.count;
     archives.prepend(archive);
+    if (archives.count == before)
+        delete archive; // no room in the list: the allocator has told the user
 }
 
 int ResourceLibrary::readResource(const char* tag, int id, uint8_t** data, int* size) {
