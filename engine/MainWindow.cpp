@@ -178,6 +178,7 @@ void MainWindow::create() {
 void MainWindow::show() {
     if (window)
         window->show();
+    invalidateAll();
 }
 
 void MainWindow::hide() {
@@ -198,9 +199,30 @@ void MainWindow::hide() {
 
 void MainWindow::addDirtyRect(const platform::Rect& rect) {
     dirtyRect = unionOf(dirtyRect, rect);
+    paintRect = unionOf(paintRect, rect);
     if (window)
         window->invalidate();
 }
+
+void MainWindow::invalidateAll() {
+    paintRect = {0, 0, playArea.width(), playArea.height()};
+    if (window)
+        window->invalidate();
+}
+
+namespace {
+
+// A paint copies what was marked since the last one; a paint the window system asks for by
+// itself covers the whole play area.
+void paint(MainWindow& self) {
+    platform::Rect rect = self.paintRect;
+    self.paintRect = {};
+    if (rect.isEmpty())
+        rect = {0, 0, self.playArea.width(), self.playArea.height()};
+    self.blitRect(rect);
+}
+
+} // namespace
 
 void MainWindow::fillBlack(const platform::Rect&) {
     if (!surface)
@@ -288,10 +310,9 @@ void MainWindow::place(int x, int y, int clientWidth, int clientHeight) {
         clientRect = {0, 0, clientWidth, clientHeight};
         sizeSurface(clientWidth, clientHeight);
     }
-    if (window) {
+    if (window)
         window->setBounds({x, y, x + clientWidth, y + clientHeight});
-        window->invalidate();
-    }
+    invalidateAll();
 }
 
 int MainWindow::hitTest(int, int) {
@@ -319,8 +340,10 @@ void ChildWindow::show() {
     if (!window)
         return;
     // Showing a shown window again repaints nothing.
-    if (!window->isVisible())
+    if (!window->isVisible()) {
         window->show();
+        invalidateAll();
+    }
     if (plane && plane->isModal())
         platform::setActiveWindow(window);
     else
@@ -392,7 +415,7 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
         platform::postQuitMessage(0);
         break;
     case platform::MessageKind::Paint:
-        self->blitAll();
+        paint(*self);
         break;
     default:
         // Menu commands, help and the sound keys join with the menus, the help viewer and the sound player.
@@ -418,7 +441,7 @@ void childWindowProc(platform::Window& window, const platform::Message& message)
         break;
     }
     case platform::MessageKind::Paint:
-        self->blitAll();
+        paint(*self);
         break;
     default:
         break;

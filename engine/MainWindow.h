@@ -52,7 +52,12 @@ public:
     // What the pointer may do over a point of the client area.
     virtual int hitTest(int x, int y);
 
+    // Asks for a paint of the whole play area.
+    void invalidateAll();
+
     platform::Window* window = nullptr;
+    // What the next paint copies to the screen: the union of what was marked since the last one.
+    platform::Rect paintRect;
     // The cursor class of the window: the blank one while the cursor sprite is shown.
     int classCursor = CURSOR_ARROW;
     int fullScreen = 0;

@@ -199,9 +199,9 @@ void Plane::loadBackground() {
     if (ownsWindow && window->background) {
         const int width = window->background->width();
         const int height = window->background->height();
+        window->playArea = {0, 0, width, height};
         window->place(window->positionX, window->positionY, width, height);
         bounds = {window->positionX, window->positionY, window->positionX + width, window->positionY + height};
-        window->playArea = {0, 0, width, height};
         delete window->backBuffer;
         window->backBuffer = new DibBitmap(width, height);
     }
