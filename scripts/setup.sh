@@ -7,7 +7,7 @@ set -euo pipefail
 YARLO_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev
-  libcairo2-dev libfreetype-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
