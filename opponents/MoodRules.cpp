@@ -160,7 +160,7 @@ double moodPlayTable(int16_t v, int16_t mood) {
 }
 
 int16_t tournamentMood(const TournamentStanding& standing) {
-    if (!standing.running || standing.bigBet <= 0)
+    if (standing.bigBet <= 0)
         return MOOD_PLAIN;
     int32_t gapInBigBets = standing.behind / standing.bigBet;
     int16_t left = narrow(standing.tournamentLength - standing.handsPlayed);

@@ -37,9 +37,8 @@ int16_t moodShift(int16_t v, int16_t mood, int16_t a, int16_t b, int16_t c);
 // mood 2 raises it by r(30) + r(30) and mood 3 by r(60) + r(60) (at most 1).
 double moodPlayTable(int16_t v, int16_t mood);
 
-// What the mood update reads of the table about one seat.
+// What the mood update reads of the table about one seat while a tournament runs.
 struct TournamentStanding {
-    bool running = false;
     // 1 + the occupied seats with more money.
     int16_t place = 1;
     // The richest other occupied seat's money less this seat's (0 or less for the leader).
@@ -49,6 +48,6 @@ struct TournamentStanding {
     int16_t handsPlayed = 0;
 };
 
-// The mood for the coming hand: a leader far ahead near the end turns tight, a seat far behind
-// turns loose. Outside tournaments always 0.
+// The mood for the coming hand of a tournament: a leader far ahead near the end turns tight, a seat
+// far behind turns loose. (Outside tournaments the mood is always 0.)
 int16_t tournamentMood(const TournamentStanding& standing);

@@ -4,21 +4,21 @@ SeatPersonality::SeatPersonality() {
     applyPersonality();
 }
 
-int32_t SeatPersonality::tutorialCharacter() const {
+int32_t SeatPersonality::tableTutorialCharacter() const {
     return DEFAULT_TUTORIAL_CHARACTER;
 }
 
-bool SeatPersonality::tournamentRunning() const {
+bool SeatPersonality::tableTournamentRunning() const {
     return false;
 }
 
-TournamentStanding SeatPersonality::tournamentStanding() const {
+TournamentStanding SeatPersonality::tableTournamentStanding() const {
     return TournamentStanding();
 }
 
 void SeatPersonality::applyPersonality() {
     style = styleForPersonality(personality,
-                                personality >= 11 ? tutorialCharacter() : DEFAULT_TUTORIAL_CHARACTER);
+                                personality >= 11 ? tableTutorialCharacter() : DEFAULT_TUTORIAL_CHARACTER);
     setBetAmountStyle(style);
     setHoldemStyle(style);
     setOmahaStyle(style);
@@ -54,7 +54,7 @@ int16_t SeatPersonality::lowballClassChance(int16_t lowballClass) const {
 
 double SeatPersonality::uncalledRate(ObservedFamily family, int16_t seat, int16_t n, int16_t prior,
                                      int16_t weight) const {
-    return observations.estimateUncalledRate(family, seat, n, prior, weight, tournamentRunning());
+    return observations.estimateUncalledRate(family, seat, n, prior, weight, tableTournamentRunning());
 }
 
 double SeatPersonality::estimateHoldemStartClass(int16_t seat, int16_t startClass, int16_t n) const {

@@ -27,9 +27,9 @@ public:
     ~SeatPersonality() override = default;
 
     // What the seat reads of its table. Without a table: character 5 for the human, no tournament.
-    virtual int32_t tutorialCharacter() const;
-    virtual bool tournamentRunning() const;
-    virtual TournamentStanding tournamentStanding() const;
+    virtual int32_t tableTutorialCharacter() const;
+    virtual bool tableTournamentRunning() const;
+    virtual TournamentStanding tableTournamentStanding() const;
 
     int32_t getPersonality() const { return personality; }
     void setPersonality(int32_t number) { personality = number; }
@@ -54,7 +54,9 @@ public:
     void setCrissCrossStyle(int16_t newStyle) { crissCross.load(newStyle); }
 
     // The mood for the hand being dealt, from the seat's tournament standing.
-    void updateMood() { mood = tournamentMood(tournamentStanding()); }
+    void updateMood() {
+        mood = tableTournamentRunning() ? tournamentMood(tableTournamentStanding()) : MOOD_PLAIN;
+    }
     // The size of a bet or raise from unit up to maximum, by the bet style the decision set.
     int32_t chooseBet(int32_t unit, int32_t maximum) const {
         return chooseBetAmount(betAmount, betStyle, unit, maximum);

@@ -135,20 +135,19 @@ struct StandingCase {
 
 TEST(MoodRulesTest, TournamentMood) {
     // Leader 500 ahead, big bet 50, 2 hands left: gap -10 big bets, span 2, lead 5.
-    const TournamentStanding leader{true, 1, -500, 50, 10, 8};
+    const TournamentStanding leader{1, -500, 50, 10, 8};
     // 600 behind, big bet 50, 4 hands left: 12 big bets over span 3, t = 4.
-    const TournamentStanding behind{true, 3, 600, 50, 10, 6};
+    const TournamentStanding behind{3, 600, 50, 10, 6};
     const StandingCase cases[] = {
-        {"no tournament", {false, 1, -500, 50, 10, 8}, {}, {}, MOOD_PLAIN},
         {"leader turns tight", leader, {T, 0}, {5, 5}, MOOD_TIGHT},
         {"leader stays plain when the draws reach the lead", leader, {T, 1}, {5, 5}, MOOD_PLAIN},
-        {"tie for the lead stays plain", {true, 1, 0, 50, 10, 8}, {0, 0}, {5, 5}, MOOD_PLAIN},
+        {"tie for the lead stays plain", {1, 0, 50, 10, 8}, {0, 0}, {5, 5}, MOOD_PLAIN},
         {"far behind turns looser", behind, {1, 2, 1}, {5, 7, 3}, MOOD_LOOSER},
         {"far behind turns loose on a 0", behind, {1, 2, 0}, {5, 7, 3}, MOOD_LOOSE},
         {"behind, second test loose", behind, {T, T, 1, 2, 1}, {5, 7, 3, 3, 3}, MOOD_LOOSE},
         {"behind, second test plain on a 0", behind, {T, T, 1, 2, 0}, {5, 7, 3, 3, 3}, MOOD_PLAIN},
         {"behind, both tests fail", behind, {T, T, 2, 2}, {5, 7, 3, 3}, MOOD_PLAIN},
-        {"hands left below 1 count as 1", {true, 2, 200, 50, 10, 12}, {0, 1, 1}, {5, 7, 3}, MOOD_LOOSER},
+        {"hands left below 1 count as 1", {2, 200, 50, 10, 12}, {0, 1, 1}, {5, 7, 3}, MOOD_LOOSER},
     };
     for (const StandingCase& c : cases) {
         ScriptedDraws draws;

@@ -15,9 +15,9 @@ public:
     bool tournament = false;
     TournamentStanding standing;
 
-    int32_t tutorialCharacter() const override { return character; }
-    bool tournamentRunning() const override { return tournament; }
-    TournamentStanding tournamentStanding() const override { return standing; }
+    int32_t tableTutorialCharacter() const override { return character; }
+    bool tableTournamentRunning() const override { return tournament; }
+    TournamentStanding tableTournamentStanding() const override { return standing; }
 };
 
 TEST(SeatPersonalityTest, PersonalityNumberToStyle) {
@@ -135,7 +135,11 @@ TEST(SeatPersonalityTest, UpdateMoodReadsTheStanding) {
     seat.updateMood();
     EXPECT_EQ(seat.getMood(), MOOD_PLAIN);
 
-    seat.standing = TournamentStanding{true, 1, -500, 50, 10, 8};
+    seat.standing = TournamentStanding{1, -500, 50, 10, 8};
+    seat.updateMood();
+    EXPECT_EQ(seat.getMood(), MOOD_PLAIN) << "no tournament runs";
+
+    seat.tournament = true;
     ScriptedDraws draws({2, 2});
     seat.updateMood();
     EXPECT_EQ(seat.getMood(), MOOD_TIGHT);
