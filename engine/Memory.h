@@ -10,9 +10,13 @@
 extern int32_t memoryInUse;
 // Highest memoryInUse since it was last reset (every room construction resets it).
 extern int32_t memoryPeak;
+// The budget: while memoryInUse is above it, each allocation first purges the caches.
+// Set by the start-up checks; 8 MiB until then.
+extern int32_t cachePurgeLimit;
 
 // Answers a block aligned for any type, or null (after telling the user) when memory is exhausted.
-// memAlloc(0) answers a valid distinct block.
+// Once the application exists it purges the caches first while over budget, and once more before
+// giving up. memAlloc(0) answers a valid distinct block.
 void* memAlloc(size_t size);
 // Gives a block of memAlloc back; null does nothing.
 void memFree(void* block);

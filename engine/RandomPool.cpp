@@ -5,6 +5,7 @@
 
 namespace {
 
+RandomPool* installedPool = nullptr;
 RandomBelowHook belowHook = nullptr;
 void* belowHookContext = nullptr;
 
@@ -35,8 +36,12 @@ uint32_t RandomPool::next(uint32_t bound) {
 }
 
 RandomPool& applicationRandomPool() {
-    static RandomPool* pool = new RandomPool;
-    return *pool;
+    static RandomPool standIn;
+    return installedPool ? *installedPool : standIn;
+}
+
+void setApplicationRandomPool(RandomPool* pool) {
+    installedPool = pool;
 }
 
 int16_t randomBelow(int16_t n) {

@@ -21,8 +21,10 @@ public:
     uint8_t pool[POOL_SIZE];
 };
 
-// The application's pool, seeded once at start-up from the calendar time.
+// The application's pool, seeded once at start-up from the calendar time. The application owns it
+// and installs it for its lifetime; without an application a pool of the program's own serves.
 RandomPool& applicationRandomPool();
+void setApplicationRandomPool(RandomPool* pool);
 
 // A number from 0 to n - 1 from the application's pool; 0 (drawing nothing) when n is 0.
 int16_t randomBelow(int16_t n);

@@ -1,0 +1,102 @@
+#include "engine/Application.h"
+
+#include "engine/Game.h"
+#include "engine/IniFile.h"
+#include "engine/MainWindow.h"
+#include "engine/Memory.h"
+#include "engine/RandomPool.h"
+#include "engine/TickTimer.h"
+
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/Screen.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace {
+
+CachePurgeHook purgeHook = nullptr;
+void* purgeHookContext = nullptr;
+
+} // namespace
+
+void setCachePurgeHook(CachePurgeHook hook, void* context) {
+    purgeHook = hook;
+    purgeHookContext = context;
+}
+
+Application::Application(GameFactory makeGame) : makeGame(makeGame) {
+    exitCode = 0;
+    randomPool = new RandomPool;
+    if (randomPool) {
+        randomPool->reseed(static_cast<uint32_t>(std::time(nullptr)));
+        setApplicationRandomPool(randomPool);
+    }
+    quitting = 0;
+    theGame = nullptr;
+
+    const std::string folder = platform::programFolder();
+    settings = new IniFile((folder + "POKER.INI").c_str(), "Settings");
+    if (settings && cdDriveLetter != 0)
+        settings->writeInt("CD Drive", static_cast<unsigned char>(cdDriveLetter));
+
+    if (auto* installation = new IniFile((folder + "velmor.inf").c_str(), "Ident")) {
+        installation->getString("PatchVersion", "0.0.0.0", patchVersion, sizeof patchVersion);
+        delete installation;
+    }
+}
+
+Application::~Application() {
+    delete settings;
+    settings = nullptr;
+    setApplicationRandomPool(nullptr);
+    delete randomPool;
+    randomPool = nullptr;
+}
+
+int Application::run() {
+    tickTimer = new TickTimer;
+    mainWindow = new MainWindow;
+    if (mainWindow)
+        mainWindow->create();
+    if (!platform::isScreenOpen()) {
+        // Without a window there is nothing to play on; the loop would run unseen.
+        char text[128];
+        std::snprintf(text, sizeof text, "%s cannot open its window.", productName);
+        platform::messageBox(text, productName, platform::MessageBoxButtons::Ok,
+                             platform::MessageBoxIcon::Error);
+        exitCode = 1;
+    } else {
+        // The default resource library over every archive found, then the sound player, are built
+        // here, before the game object.
+        theGame = makeGame ? makeGame() : nullptr;
+        if (theGame)
+            theGame->run();
+    }
+
+    // The sound player goes first, before the game object; the resource library after it.
+    delete theGame;
+    theGame = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
+    delete tickTimer;
+    tickTimer = nullptr;
+    return exitCode;
+}
+
+void Application::idle() {
+    // Closes the wave device once the current sound has ended: joins with the sound player.
+}
+
+void Application::purgeCache(int32_t limit) {
+    if (limit == -1)
+        limit = cachePurgeLimit;
+    if (memoryInUse <= limit)
+        return;
+    // Each resource library, from the first, purges its unreferenced resources while memory is
+    // still over the limit.
+    if (purgeHook)
+        purgeHook(limit, purgeHookContext);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/CountedObject.h"
+#include "engine/Startup.h"
+
+#include <cstdint>
+
+class IniFile;
+class MainWindow;
+class Palette;
+class RandomPool;
+class TickTimer;
+
+// The program's frame: builds the engine's fixed parts around the main loop and tears them down.
+class Application : public CountedObject {
+public:
+    // makeGame builds the game object that run() drives (the program supplies it).
+    explicit Application(GameFactory makeGame);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application() override;
+
+    virtual int run();
+    // One idle step, once per frame.
+    virtual void idle();
+    virtual void setQuitting() { quitting = 1; }
+
+    // Frees unreferenced cached resources until memoryInUse is at most limit (-1: cachePurgeLimit).
+    void purgeCache(int32_t limit);
+
+    TickTimer* tickTimer = nullptr;
+    MainWindow* mainWindow = nullptr;
+    // Set while a quit request from the window system is being answered.
+    int quitting = 0;
+    // The current screen palette: a cached resource, not owned.
+    Palette* palette = nullptr;
+    IniFile* settings = nullptr;
+    RandomPool* randomPool = nullptr;
+    int exitCode = 0;
+    GameFactory makeGame;
+};
+
+// Tests stand in for the resource caches: while a hook is set, every purge that finds memory
+// over the limit calls it.
+using CachePurgeHook = void (*)(int32_t limit, void* context);
+void setCachePurgeHook(CachePurgeHook hook, void* context);

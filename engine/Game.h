@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/BaseObject.h"
+
+#include <cstdint>
+
+class InputEvent;
+class RoomBase;
+
+constexpr int TICKS_PER_SECOND = 60;
+
+// Rooms by number.
+constexpr int ROOM_MOVIE = 9002;
+constexpr int ROOM_EXIT = 9004;
+constexpr int ROOM_POKER = 9008;
+constexpr int ROOM_POKER_ZARN = 9020;
+constexpr int ROOM_ATM = 9022;
+constexpr int ROOM_CREDITS = 9026;
+
+// The game object: owns the current room and runs the main loop, one frame per 60 Hz tick.
+class Game : public BaseObject {
+public:
+    Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    // Tears the last room down.
+    ~Game() override;
+
+    // The teardown of the current room; the game object's override builds the new one.
+    virtual void changeRoom(int roomNumber);
+
+    // The main loop; returns once a quit is settled.
+    void run();
+    int handleEvent(InputEvent& event);
+    // The tick at which the current frame started: the clock of every script, cycler and mover.
+    int frameTime() const { return frameTick; }
+    // The live tick, read afresh.
+    int clockNow() const;
+    int isQuitting() const { return done; }
+    // Forced, or confirmed in the exit room, it ends the loop; confirmed elsewhere it goes to the exit room.
+    void requestQuit(int force);
+    void setNextRoom(int roomNumber) { nextRoomId = roomNumber; }
+    int currentRoomId() const { return roomId; }
+    void setTitle(const char* text);
+
+    RoomBase* currentRoom = nullptr;
+    int frameTick = 0;
+    int done = 0;
+    int nextRoomId = -1;
+    int roomId = -1;
+
+private:
+    int lastTick = 0;
+};
+
+extern Game* theGame;
+// The platform clock in milliseconds at the start of the current frame.
+extern uint64_t frameStartTime;
+// Set until the player selection has chosen a player.
+extern int playerNotChosen;

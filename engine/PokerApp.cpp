@@ -1,0 +1,53 @@
+#include "engine/PokerApp.h"
+
+#include "engine/Game.h"
+#include "engine/MainWindow.h"
+
+#include "platform/Clock.h"
+#include "platform/MessageQueue.h"
+#include "platform/Window.h"
+
+void PokerApp::idle() {
+    Application::idle();
+
+    platform::Message message;
+    if (platform::takeMessage(message)) {
+        if (message.kind == platform::MessageKind::Quit) {
+            if (!quitting) {
+                setQuitting();
+                exitCode = message.code;
+                if (theGame)
+                    theGame->requestQuit(0);
+                return;
+            }
+        } else {
+            platform::dispatchMessage(message);
+        }
+    }
+
+    // Views learn that the pointer has left the play area even when no more input comes.
+    platform::Window* window = mainWindow ? mainWindow->window : nullptr;
+    int x, y;
+    if (!window || !platform::pointerPosition(x, y))
+        return;
+    x -= window->bounds().left;
+    y -= window->bounds().top;
+    const bool outside = x < 0 || x > 639 || y < 0 || y > 479;
+    if (!outside || (x == reportedPointerX && y == reportedPointerY))
+        return;
+    platform::Message move;
+    move.kind = platform::MessageKind::MouseMove;
+    move.window = window;
+    move.x = x;
+    move.y = y;
+    platform::dispatchMessage(move);
+    reportedPointerX = x;
+    reportedPointerY = y;
+}
+
+void PokerApp::paceFrame() {
+    const int64_t wait =
+        static_cast<int64_t>(frameStartTime) + 10 - static_cast<int64_t>(platform::milliseconds());
+    if (wait >= 2)
+        platform::sleep(static_cast<uint64_t>(wait));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+class Game;
+class PokerApp;
+
+// The program's names.
+extern const char* const productName;
+extern const char* const productTitle;
+
+// Set once at start-up, read everywhere.
+extern PokerApp* theApp;
+extern char helpFilePath[16];
+extern int noLocalHelpFile;
+extern int isWin32s;
+extern uint8_t waveOutputBits;
+extern int lowMemory;
+extern char cdDriveLetter;
+extern int netPokerLaunch;
+extern char patchVersion[32];
+
+// The checks of the machine before anything is built: 1 to go on, 0 to stop.
+int checkEnvironment();
+
+// The allocator's budget for the given physical memory (see cachePurgeLimit).
+int32_t purgeLimitForMemory(uint64_t physicalMemory);
+
+using GameFactory = Game* (*)();
+
+// The program after the back end is up: checks the machine, builds the application around the game
+// object that makeGame builds, runs it and answers the exit code. commandLine is what followed the
+// program's name.
+int WinMain(const char* commandLine, GameFactory makeGame);

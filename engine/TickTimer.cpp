@@ -1,0 +1,7 @@
+#include "engine/TickTimer.h"
+
+#include "platform/Clock.h"
+
+int TickTimer::now() {
+    return tickOf(platform::milliseconds());
+}

@@ -1,0 +1,193 @@
+#include "platform/Paths.h"
+
+#include "platform/PlatformState.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    if (folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::exists(fs::path(path), error);
+}
+
+// The entry of a folder whose name matches ignoring case; the first in sorted order when several do.
+bool findIgnoringCase(const std::string& folder, const std::string& name, std::string& found) {
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error);
+    if (error)
+        return false;
+    std::vector<std::string> matches;
+    for (const fs::directory_entry& entry : it) {
+        std::string candidate = entry.path().filename().string();
+        if (equalsIgnoringCase(candidate, name))
+            matches.push_back(candidate);
+    }
+    if (matches.empty())
+        return false;
+    std::sort(matches.begin(), matches.end());
+    found = matches.front();
+    return true;
+}
+
+} // namespace
+
+std::string resolvePath(const std::string& gamePath) {
+    std::string path = gamePath;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::string result;
+    size_t pos = 0;
+    if (!path.empty() && path[0] == '/') {
+        result.push_back('/');
+        pos = 1;
+    }
+    bool resolving = true;
+    while (pos < path.size()) {
+        size_t end = path.find('/', pos);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string component = path.substr(pos, end - pos);
+        pos = end + 1;
+        if (component.empty())
+            continue;
+        std::string candidate = join(result, component);
+        if (resolving && component != "." && component != ".." && !exists(candidate)) {
+            std::string found;
+            if (findIgnoringCase(result, component, found))
+                candidate = join(result, found);
+            else
+                resolving = false; // nothing below a missing folder can exist
+        }
+        result = candidate;
+    }
+    if (!path.empty() && path.back() == '/' && !result.empty() && result.back() != '/')
+        result += '/';
+    return result;
+}
+
+std::FILE* openFile(const std::string& gamePath, const char* mode) {
+    return std::fopen(resolvePath(gamePath).c_str(), mode);
+}
+
+bool fileExists(const std::string& gamePath) {
+    std::error_code error;
+    return fs::is_regular_file(fs::path(resolvePath(gamePath)), error);
+}
+
+bool wildcardMatch(const char* pattern, const char* name) {
+    // Iterative match with backtracking to the last star.
+    const char* star = nullptr;
+    const char* afterStar = nullptr;
+    while (*name) {
+        if (*pattern == '*') {
+            star = pattern++;
+            afterStar = name;
+        } else if (*pattern == '?' || (*pattern && lower(*pattern) == lower(*name))) {
+            ++pattern;
+            ++name;
+        } else if (star) {
+            pattern = star + 1;
+            name = ++afterStar;
+        } else {
+            return false;
+        }
+    }
+    while (*pattern == '*')
+        ++pattern;
+    return *pattern == 0;
+}
+
+std::vector<std::string> findFiles(const std::string& gamePattern) {
+    std::string pattern = gamePattern;
+    std::replace(pattern.begin(), pattern.end(), '\\', '/');
+    const size_t slash = pattern.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : pattern.substr(0, slash + 1);
+    const std::string wildcard = slash == std::string::npos ? pattern : pattern.substr(slash + 1);
+    folder = folder.empty() ? std::string(".") : resolvePath(folder);
+
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator it(fs::path(folder), error);
+    if (error)
+        return names;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code typeError;
+        if (!entry.is_regular_file(typeError))
+            continue;
+        const std::string name = entry.path().filename().string();
+        if (wildcardMatch(wildcard.c_str(), name.c_str()))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::string& programFolder() {
+    return state().programFolder;
+}
+
+void setProgramFolder(const std::string& folder) {
+    std::string f = folder;
+    if (!f.empty() && f.back() != '/')
+        f += '/';
+    state().programFolder = f;
+}
+
+void locateFolders() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error)
+        return; // the program folder stays empty: the working folder serves
+    const fs::path executableFolder = executable.parent_path();
+    fs::path dataFolder;
+    const fs::path buildData = executableFolder / "data";
+    if (fs::is_directory(buildData, error)) {
+        dataFolder = buildData;
+        setProgramFolder(buildData.string());
+    } else {
+        const fs::path installed = executableFolder.parent_path() / "share" / "yarlo-poker";
+        if (fs::is_directory(installed, error))
+            dataFolder = installed;
+        fs::path user;
+        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+            user = fs::path(xdg) / "yarlo-poker";
+        else if (const char* home = std::getenv("HOME"); home && *home)
+            user = fs::path(home) / ".local" / "share" / "yarlo-poker";
+        if (!user.empty()) {
+            fs::create_directories(user, error);
+            setProgramFolder(user.string());
+        }
+    }
+    if (!dataFolder.empty() && findFiles("*.prf").empty())
+        fs::current_path(dataFolder, error);
+}
+
+} // namespace platform

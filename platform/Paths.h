@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The game writes paths with "\" and in any case: "\" becomes "/", and each existing component is
+// found whatever the case of its name. Components that do not exist are kept as written.
+std::string resolvePath(const std::string& gamePath);
+std::FILE* openFile(const std::string& gamePath, const char* mode);
+bool fileExists(const std::string& gamePath);
+
+// Names of the files in a folder that match a wildcard ("*" and "?", any case), sorted, so that the
+// order is the same on every machine: "resource\*.prf" gives the archives in "resource".
+std::vector<std::string> findFiles(const std::string& gamePattern);
+bool wildcardMatch(const char* pattern, const char* name);
+
+// The folder of the program's own files (settings, players, records), ending in "/".
+const std::string& programFolder();
+void setProgramFolder(const std::string& folder);
+
+// Running from the build, the program folder is the data folder next to the executable; installed,
+// the user's data folder. When the working folder holds no archives, the data folder becomes it,
+// so that nobody has to change folder first.
+void locateFolders();
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#include "platform/Platform.h"
+
+#include "platform/MessageBox.h"
+#include "platform/PlatformState.h"
+#include "platform/Screen.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+// Serves a program or test that installed no back end: the real clock, no screen, boxes on stderr.
+class FallbackBackend : public Backend {
+public:
+    uint64_t milliseconds() override {
+        using namespace std::chrono;
+        return 1000 + static_cast<uint64_t>(
+                          duration_cast<std::chrono::milliseconds>(steady_clock::now() - origin).count());
+    }
+    void sleep(uint64_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    SystemFacts systemFacts() override { return {}; }
+    MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) override {
+        std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+        return cautiousAnswer(request.buttons);
+    }
+    bool openScreen(int, int, const char*) override { return false; }
+    void closeScreen() override {}
+    void setTitle(const char*) override {}
+    void present(const uint8_t*, int, int, const Color*, bool) override {}
+    void pollInput(std::vector<RawEvent>&) override {}
+    bool pointerPosition(int&, int&) override { return false; }
+
+private:
+    std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
+};
+
+FallbackBackend& fallback() {
+    static FallbackBackend backend;
+    return backend;
+}
+
+} // namespace
+
+PlatformState& state() {
+    static PlatformState s;
+    return s;
+}
+
+void start(Backend& backend) {
+    stop();
+    state().backend = &backend;
+    state().programFolder.clear();
+}
+
+void stop() {
+    PlatformState& s = state();
+    if (s.screenOpen)
+        closeScreen();
+    s.queue.clear();
+    s.injected.clear();
+    s.windows.clear();
+    s.capture = nullptr;
+    s.active = nullptr;
+    s.frame.clear();
+    for (Color& c : s.palette)
+        c = Color{};
+    s.paletteChanged = true;
+    s.scriptedAnswers.clear();
+    s.shownBoxes.clear();
+    s.backend = nullptr;
+}
+
+bool isStarted() {
+    return state().backend != nullptr;
+}
+
+Backend& backend() {
+    Backend* b = state().backend;
+    return b ? *b : fallback();
+}
+
+SystemFacts systemFacts() {
+    return backend().systemFacts();
+}
+
+uint64_t milliseconds() {
+    return backend().milliseconds();
+}
+
+void sleep(uint64_t ms) {
+    backend().sleep(ms);
+}
+
+} // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/Profile.h"
+
+#include "platform/Paths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// A settings file larger than this is not a settings file: it is left alone.
+constexpr long MAX_FILE_SIZE = 16 * 1024 * 1024;
+
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return i == a.size() && b[i] == 0;
+}
+
+std::string trim(const std::string& text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t'))
+        ++begin;
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+struct Line {
+    enum Kind { Other, Section, Key } kind = Other;
+    std::string text; // the line as it stands, without its line ending
+    std::string name; // section name or key
+    std::string value;
+    bool carriageReturn = false; // the line ended in "\r\n"
+};
+
+struct Contents {
+    std::vector<Line> lines;
+    bool crlf = false;
+};
+
+Line parseLine(const std::string& text) {
+    Line line;
+    line.text = text;
+    const std::string trimmed = trim(text);
+    if (!trimmed.empty() && trimmed[0] == '[') {
+        const size_t close = trimmed.find(']');
+        line.kind = Line::Section;
+        line.name = trim(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+        return line;
+    }
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return line; // a line without "=" holds nothing
+    line.kind = Line::Key;
+    line.name = trim(text.substr(0, equals));
+    line.value = trim(text.substr(equals + 1));
+    return line;
+}
+
+enum class ReadResult { Read, Missing, Failed };
+
+ReadResult readContents(const std::string& path, Contents& contents) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    std::string data;
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        data.append(chunk, got);
+        if (static_cast<long>(data.size()) > MAX_FILE_SIZE) {
+            std::fclose(file);
+            return ReadResult::Failed;
+        }
+    }
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed)
+        return ReadResult::Failed;
+    size_t pos = 0;
+    while (pos < data.size()) {
+        size_t end = data.find('\n', pos);
+        if (end == std::string::npos)
+            end = data.size();
+        std::string text = data.substr(pos, end - pos);
+        const bool carriageReturn = !text.empty() && text.back() == '\r';
+        if (carriageReturn) {
+            text.pop_back();
+            contents.crlf = true;
+        }
+        contents.lines.push_back(parseLine(text));
+        contents.lines.back().carriageReturn = carriageReturn;
+        pos = end + 1;
+    }
+    return ReadResult::Read;
+}
+
+// The key line of the first matching section that holds the key, or -1; also where the first
+// matching section's last entry is (for appending), -1 when there is no such section.
+void findKey(const Contents& contents, const char* section, const char* key, int& keyLine, int& sectionEnd) {
+    keyLine = -1;
+    sectionEnd = -1;
+    bool inSection = false;
+    bool inFirst = false;
+    for (int i = 0; i < static_cast<int>(contents.lines.size()); ++i) {
+        const Line& line = contents.lines[i];
+        if (line.kind == Line::Section) {
+            inSection = sameName(line.name, section);
+            inFirst = inSection && sectionEnd < 0;
+            if (inFirst)
+                sectionEnd = i;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (line.kind == Line::Key && sameName(line.name, key)) {
+            keyLine = i;
+            return;
+        }
+        if (inFirst && !trim(line.text).empty())
+            sectionEnd = i;
+    }
+}
+
+bool writeWhole(const std::string& path, const std::string& data) {
+    const std::string temporary = path + ".new";
+    struct stat old;
+    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    size_t done = 0;
+    bool ok = true;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
+}
+
+// A line break inside a name or value would make a line of its own: only the first line is kept.
+std::string firstLine(const char* text) {
+    std::string s = text ? text : "";
+    const size_t cut = s.find_first_of("\r\n");
+    return cut == std::string::npos ? s : s.substr(0, cut);
+}
+
+} // namespace
+
+std::string readProfileString(const std::string& file, const char* section, const char* key,
+                              const char* defaultValue) {
+    const std::string fallback = defaultValue ? defaultValue : "";
+    Contents contents;
+    if (!section || !key || readContents(resolvePath(file), contents) != ReadResult::Read)
+        return fallback;
+    int keyLine, sectionEnd;
+    findKey(contents, section, key, keyLine, sectionEnd);
+    return keyLine < 0 ? fallback : contents.lines[keyLine].value;
+}
+
+bool writeProfileString(const std::string& file, const char* section, const char* key, const char* value) {
+    const std::string sectionName = trim(firstLine(section));
+    const std::string keyName = trim(firstLine(key));
+    if (sectionName.empty() || keyName.empty() || sectionName.find(']') != std::string::npos ||
+        keyName.find('=') != std::string::npos || keyName[0] == '[')
+        return false;
+    const std::string path = resolvePath(file);
+    Contents contents;
+    if (readContents(path, contents) == ReadResult::Failed)
+        return false;
+    const std::string entry = keyName + "=" + trim(firstLine(value));
+
+    int keyLine, sectionEnd;
+    findKey(contents, sectionName.c_str(), keyName.c_str(), keyLine, sectionEnd);
+    // New lines end like the file's own.
+    Line line = parseLine(entry);
+    line.carriageReturn = contents.crlf;
+    if (keyLine >= 0) {
+        line.carriageReturn = contents.lines[keyLine].carriageReturn;
+        contents.lines[keyLine] = line;
+    } else if (sectionEnd >= 0) {
+        contents.lines.insert(contents.lines.begin() + sectionEnd + 1, line);
+    } else {
+        while (!contents.lines.empty() && trim(contents.lines.back().text).empty())
+            contents.lines.pop_back();
+        Line header = parseLine("[" + sectionName + "]");
+        header.carriageReturn = contents.crlf;
+        contents.lines.push_back(header);
+        contents.lines.push_back(line);
+    }
+    std::string data;
+    for (const Line& l : contents.lines)
+        data += l.text + (l.carriageReturn ? "\r\n" : "\n");
+    return writeWhole(path, data);
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Backend.h"
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform::sdl {
+
+// The real machine through SDL2: one window showing the composed frame scaled by an integer,
+// its input, the clock and the system's message boxes.
+class SdlBackend : public Backend {
+public:
+    SdlBackend() = default;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+    ~SdlBackend() override;
+
+    // False (with SDL's reason on stderr) when SDL cannot start.
+    bool initialise();
+
+    uint64_t milliseconds() override;
+    void sleep(uint64_t ms) override;
+    SystemFacts systemFacts() override;
+    MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) override;
+    bool openScreen(int width, int height, const char* title) override;
+    void closeScreen() override;
+    void setTitle(const char* title) override;
+    void present(const uint8_t* pixels, int width, int height, const Color* palette,
+                 bool paletteChanged) override;
+    void pollInput(std::vector<RawEvent>& events) override;
+    bool pointerPosition(int& x, int& y) override;
+
+private:
+    struct Placement {
+        int x, y, scale;
+    };
+    // Where the frame sits in the window's drawable pixels.
+    Placement placement() const;
+    // Window coordinates to virtual-screen pixels.
+    void toScreen(int windowX, int windowY, int& x, int& y) const;
+    void showFrame();
+
+    bool started = false;
+    bool factsRead = false;
+    SystemFacts facts;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    uint32_t colors[256] = {};
+};
+
+} // namespace platform::sdl

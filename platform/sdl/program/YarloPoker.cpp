@@ -1,0 +1,52 @@
+// The game's executable: the SDL back end under the game.
+
+#include "casino/PokerGame.h"
+#include "engine/Startup.h"
+
+#include "platform/MessageBox.h"
+#include "platform/MessageQueue.h"
+#include "platform/Paths.h"
+#include "platform/Platform.h"
+#include "platform/sdl/SdlBackend.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// YARLO_AUTOQUIT=1: a scripted run for the smoke test. The program closes its window at once,
+// answers Yes to the quit question and cuts the closing screen short with Esc.
+void scriptAutoQuit() {
+    const char* value = std::getenv("YARLO_AUTOQUIT");
+    if (!value || !*value || *value == '0')
+        return;
+    platform::scriptMessageBoxAnswer(platform::MessageBoxAnswer::Yes);
+    platform::RawEvent close;
+    close.kind = platform::RawEventKind::CloseRequested;
+    platform::injectInput(close);
+    platform::RawEvent escape;
+    escape.kind = platform::RawEventKind::Character;
+    escape.code = 27;
+    platform::injectInput(escape);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    platform::sdl::SdlBackend backend;
+    if (!backend.initialise())
+        return 1;
+    platform::start(backend);
+    platform::locateFolders();
+    scriptAutoQuit();
+
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+    const int exitCode = WinMain(commandLine.c_str(), PokerGame::create);
+    platform::stop();
+    return exitCode;
+}

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Starts the real program on the SDL back end and lets it quit the way a user does: it closes its
+# window, answers Yes and cuts the closing screen short (YARLO_AUTOQUIT). Passes when the program
+# ends by itself with exit code 0.
+#   run-game.sh PROGRAM DATA_FOLDER [x11]
+# With "x11" it runs under a virtual X server; otherwise with SDL's dummy video driver.
+set -u
+program=$1
+data=$2
+mode=${3:-dummy}
+
+# The start-up checks want the main archive; until the build makes one, a stand-in serves.
+work=$data
+if ! ls "$data" 2>/dev/null | grep -qi '^poker\.prf$'; then
+    work=$(mktemp -d)
+    : > "$work/poker.prf"
+fi
+cd "$work" || exit 1
+
+export YARLO_AUTOQUIT=1 SDL_AUDIODRIVER=dummy
+if [ "$mode" = x11 ]; then
+    # The X and GL libraries keep memory to the end that the leak checker cannot tell from a leak
+    # (some in drivers loaded and unloaded by name); our own leaks show in the dummy-driver run.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+    timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24" "$program"
+else
+    SDL_VIDEODRIVER=dummy timeout 60 "$program"
+fi
+status=$?
+[ "$work" != "$data" ] && rm -rf "$work"
+exit $status
