@@ -1,5 +1,7 @@
 #include "opponents/CategoryFrequencies.h"
 
+#include "cards/HandEvaluator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +9,12 @@
 #include <cstdint>
 #include <vector>
 
-// The frequency tables are exact counts over one deck, so they are counted here afresh. Counting
-// 133 million seven-card hands one by one is too slow for a test: the hands are counted by rank
-// pattern (the category of a hand without five cards of a suit depends on its ranks alone), and
-// only the hands that hold a flush are walked card by card to move them to their flush category.
+// The frequency tables are exact counts over one deck, so they are counted here afresh with the
+// hand evaluator. Evaluating 133 million seven-card hands one by one is too slow for a test: a hand
+// without enough cards of one suit for a flush has the category of its ranks alone, so those hands
+// are counted by rank pattern (one evaluation of a hand of that pattern, weighted by the ways to
+// pick its suits), and only the hands that can hold a flush are walked card by card to move them
+// from the category of their ranks to their own.
 
 namespace {
 
@@ -44,69 +48,49 @@ int64_t choose(int n, int k) {
     return result;
 }
 
-// The five-rank windows of a straight, the ace counting low and high, as 13-bit rank masks.
-std::vector<uint16_t> straightWindows() {
-    std::vector<uint16_t> windows{static_cast<uint16_t>(1u << ACE | 0xF)};
-    for (int low = 0; low + 4 <= ACE; ++low)
-        windows.push_back(static_cast<uint16_t>(0x1F << low));
-    return windows;
-}
+const uint8_t SUIT_OF[SUITS] = {SUIT_CLUBS, SUIT_DIAMONDS, SUIT_HEARTS, SUIT_SPADES};
 
-const std::vector<uint16_t> WINDOWS = straightWindows();
-
-int bits(uint32_t mask) {
-    return __builtin_popcount(mask);
-}
-
-// The best category without regard to suits, with wild cards standing for any card.
-Category rankCategory(const int counts[RANKS], int wild) {
-    int first = 0, second = 0;
-    uint16_t present = 0;
-    for (int r = 0; r < RANKS; ++r) {
-        if (counts[r] > 0)
-            present = static_cast<uint16_t>(present | 1u << r);
-        if (counts[r] > first) {
-            second = first;
-            first = counts[r];
-        } else if (counts[r] > second) {
-            second = counts[r];
-        }
-    }
-    auto shortOf = [](int have, int need) { return have >= need ? 0 : need - have; };
-    if (first + wild >= 5)
-        return FIVE_OF_A_KIND;
-    if (first + wild >= 4)
-        return QUADS;
-    if (shortOf(first, 3) + shortOf(second, 2) <= wild)
-        return FULL_HOUSE;
-    for (uint16_t window : WINDOWS) {
-        if (5 - bits(present & window) <= wild)
-            return STRAIGHT;
-    }
-    if (first + wild >= 3)
-        return TRIPS;
-    if (shortOf(first, 2) + shortOf(second, 2) <= wild)
-        return TWO_PAIR;
-    if (first + wild >= 2)
+// The evaluator's best high hand (ace high or low, straights and flushes) as a category index.
+Category categoryOf(const CardCode* cards, int count) {
+    switch (evaluateCards(cards, count, 1, 1, 1, 1).category()) {
+    case HAND_HIGH_CARD:
+        return HIGH_CARD;
+    case HAND_PAIR:
         return PAIR;
-    return HIGH_CARD;
+    case HAND_TWO_PAIR:
+        return TWO_PAIR;
+    case HAND_THREE_OF_A_KIND:
+        return TRIPS;
+    case HAND_STRAIGHT:
+        return STRAIGHT;
+    case HAND_FLUSH:
+        return FLUSH;
+    case HAND_FULL_HOUSE:
+        return FULL_HOUSE;
+    case HAND_FOUR_OF_A_KIND:
+        return QUADS;
+    case HAND_STRAIGHT_FLUSH:
+        return STRAIGHT_FLUSH;
+    case HAND_FIVE_OF_A_KIND:
+        return FIVE_OF_A_KIND;
+    default:
+        ADD_FAILURE() << "a category the standard rules never give";
+        return HIGH_CARD;
+    }
 }
 
-// The best category of a hand given card by card.
-Category handCategory(const int counts[RANKS], const uint16_t suitMasks[SUITS], int wild) {
-    Category best = rankCategory(counts, wild);
-    for (int s = 0; s < SUITS; ++s) {
-        if (bits(suitMasks[s]) + wild < 5)
-            continue;
-        Category flush = FLUSH;
-        for (uint16_t window : WINDOWS) {
-            if (5 - bits(suitMasks[s] & window) <= wild)
-                flush = STRAIGHT_FLUSH;
-        }
-        best = std::max(best, flush);
+// A hand being built: its real cards followed by its wild cards.
+struct Hand {
+    CardCode cards[8];
+    int real = 0;
+    int wild = 0;
+
+    Category category() {
+        for (int i = 0; i < wild; ++i)
+            cards[real + i] = CardCode(CARD_WILD);
+        return categoryOf(cards, real + wild);
     }
-    return best;
-}
+};
 
 // A deck of real cards (some ranks or cards may be missing) and a number of wild cards.
 struct TestDeck {
@@ -148,13 +132,31 @@ TestDeck murderDeck() {
     return deck;
 }
 
-// Every hand of `real` real cards by its rank pattern, weighted by the ways to pick the suits.
+// Every hand of `real` real cards by its rank pattern, weighted by the ways to pick the suits;
+// the visit gets one hand of that pattern whose cards spread over the suits as evenly as they can.
 template <typename Visit> void forEachRankPattern(const TestDeck& deck, int real, Visit visit) {
     int counts[RANKS] = {};
     auto walk = [&](auto& self, int r, int left, int64_t ways) -> void {
         if (r == RANKS) {
-            if (left == 0)
-                visit(counts, ways);
+            if (left != 0)
+                return;
+            Hand hand;
+            int perSuit[SUITS] = {};
+            for (int rank = 0; rank < RANKS; ++rank) {
+                bool used[SUITS] = {};
+                for (int c = 0; c < counts[rank]; ++c) {
+                    int suit = -1;
+                    for (int t = 0; t < SUITS; ++t) {
+                        if (deck.hasCard[t][rank] && !used[t] && (suit < 0 || perSuit[t] < perSuit[suit]))
+                            suit = t;
+                    }
+                    used[suit] = true;
+                    ++perSuit[suit];
+                    hand.cards[hand.real++] =
+                        CardCode::compose(RankCode(static_cast<uint8_t>(rank)), SuitCode(SUIT_OF[suit]));
+                }
+            }
+            visit(counts, hand, *std::max_element(perSuit, perSuit + SUITS), ways);
             return;
         }
         for (int c = 0; c <= std::min(left, deck.ofRank(r)); ++c) {
@@ -166,27 +168,38 @@ template <typename Visit> void forEachRankPattern(const TestDeck& deck, int real
     walk(walk, 0, real, 1);
 }
 
-// Every combination of `take` cards from a list, with rank counts and suit masks kept up to date.
+// Every combination of `take` cards from a list, added to a hand.
 struct CardWalk {
-    std::vector<std::pair<int, int>> cards; // (suit, rank)
-    int counts[RANKS] = {};
-    uint16_t masks[SUITS] = {};
+    std::vector<CardCode> cards;
 
-    template <typename Visit> void walk(size_t from, int take, Visit& visit) {
+    template <typename Visit> void walk(size_t from, int take, Hand& hand, Visit& visit) {
         if (take == 0) {
-            visit(counts, masks);
+            visit(hand);
             return;
         }
         for (size_t i = from; i + take <= cards.size(); ++i) {
-            auto [s, r] = cards[i];
-            ++counts[r];
-            masks[s] = static_cast<uint16_t>(masks[s] | 1u << r);
-            walk(i + 1, take - 1, visit);
-            --counts[r];
-            masks[s] = static_cast<uint16_t>(masks[s] & ~(1u << r));
+            hand.cards[hand.real++] = cards[i];
+            walk(i + 1, take - 1, hand, visit);
+            --hand.real;
         }
     }
 };
+
+// The category of a hand's ranks alone: that of the same ranks spread over the suits.
+Category rankCategory(const Hand& hand) {
+    Hand spread;
+    int counts[RANKS] = {};
+    for (int i = 0; i < hand.real; ++i)
+        ++counts[hand.cards[i].value & 0x0F];
+    int suit = 0;
+    for (int r = 0; r < RANKS; ++r) {
+        for (int c = 0; c < counts[r]; ++c)
+            spread.cards[spread.real++] =
+                CardCode::compose(RankCode(static_cast<uint8_t>(r)), SuitCode(SUIT_OF[suit++ % SUITS]));
+    }
+    spread.wild = hand.wild;
+    return spread.category();
+}
 
 // Counts every hand of n cards by its best category.
 Counts countCategories(const TestDeck& deck, int n) {
@@ -196,24 +209,26 @@ Counts countCategories(const TestDeck& deck, int n) {
         const int64_t wildWays = choose(deck.wildCards, wild);
         const int flushAt = std::max(5 - wild, 0);
 
-        std::vector<std::pair<int, int>> all;
+        std::vector<CardCode> all;
         for (int s = 0; s < SUITS; ++s)
             for (int r = 0; r < RANKS; ++r)
                 if (deck.hasCard[s][r])
-                    all.emplace_back(s, r);
+                    all.push_back(CardCode::compose(RankCode(static_cast<uint8_t>(r)), SuitCode(SUIT_OF[s])));
 
-        if (real >= 2 * flushAt) {
-            // Several suits could make a flush: few real cards, so walk them all.
+        if (real >= 2 * flushAt || flushAt <= 1) {
+            // Several suits could make a flush, or a single card would: few real cards, so walk them all.
             CardWalk cards{all};
-            auto visit = [&](const int counts[RANKS], const uint16_t masks[SUITS]) {
-                total[handCategory(counts, masks, wild)] += wildWays;
-            };
-            cards.walk(0, real, visit);
+            Hand hand;
+            hand.wild = wild;
+            auto visit = [&](Hand& h) { total[h.category()] += wildWays; };
+            cards.walk(0, real, hand, visit);
             continue;
         }
 
-        forEachRankPattern(deck, real, [&](const int counts[RANKS], int64_t ways) {
-            total[rankCategory(counts, wild)] += wildWays * ways;
+        forEachRankPattern(deck, real, [&](const int*, Hand& hand, int longestSuit, int64_t ways) {
+            EXPECT_LT(longestSuit, flushAt);
+            hand.wild = wild;
+            total[hand.category()] += wildWays * ways;
         });
         // At most one suit can reach a flush: move every such hand from its rank category. Suits
         // holding the same ranks give the same counts, so each such group is walked once.
@@ -230,19 +245,17 @@ Counts countCategories(const TestDeck& deck, int n) {
             for (int t = 0; t < SUITS; ++t)
                 suitWays += sameRanks(t);
             CardWalk flushSuit, others;
-            for (auto [cs, r] : all)
-                (cs == s ? flushSuit : others).cards.emplace_back(cs, r);
+            for (CardCode card : all)
+                ((card.value & 0xF0) == SUIT_OF[s] ? flushSuit : others).cards.push_back(card);
             for (int k = flushAt; k <= std::min<int>(real, static_cast<int>(flushSuit.cards.size())); ++k) {
-                auto inSuit = [&](const int suitCounts[RANKS], const uint16_t suitMasks[SUITS]) {
-                    std::copy(suitCounts, suitCounts + RANKS, others.counts);
-                    std::copy(suitMasks, suitMasks + SUITS, others.masks);
-                    auto rest = [&](const int counts[RANKS], const uint16_t masks[SUITS]) {
-                        total[handCategory(counts, masks, wild)] += wildWays * suitWays;
-                        total[rankCategory(counts, wild)] -= wildWays * suitWays;
-                    };
-                    others.walk(0, real - k, rest);
+                Hand hand;
+                hand.wild = wild;
+                auto rest = [&](Hand& h) {
+                    total[h.category()] += wildWays * suitWays;
+                    total[rankCategory(h)] -= wildWays * suitWays;
                 };
-                flushSuit.walk(0, k, inSuit);
+                auto inSuit = [&](Hand& h) { others.walk(0, real - k, h, rest); };
+                flushSuit.walk(0, k, hand, inSuit);
             }
         }
     }
@@ -278,7 +291,7 @@ TEST(CategoryFrequenciesTest, MurderTables) {
 TEST(CategoryFrequenciesTest, LowTables) {
     for (int n = 5; n <= 7; ++n) {
         int64_t lows[4] = {};
-        forEachRankPattern(fullDeck(), n, [&](const int counts[RANKS], int64_t ways) {
+        forEachRankPattern(fullDeck(), n, [&](const int counts[RANKS], Hand&, int, int64_t ways) {
             // Ranks ace-low: the ace first, then deuce to king; the fifth distinct one tops the low.
             int distinct = 0;
             for (int step = 0; step < RANKS && distinct < 5; ++step) {
