@@ -138,14 +138,10 @@ void MainWindow::sizeSurface(int clientWidth, int clientHeight) {
 }
 
 void MainWindow::create() {
-    char text[5];
-    if (theApp && theApp->settings) {
-        theApp->settings->getString("Gamma", "1.1", text, sizeof text);
-        gammaValue = gammaFromSetting(text);
+    // The gamma setting is read by the application as it makes the window.
+    char text[5] = "No";
+    if (theApp && theApp->settings)
         theApp->settings->getString("FullScreen", "No", text, sizeof text);
-    } else {
-        std::strcpy(text, "No");
-    }
     const platform::SystemFacts facts = platform::systemFacts();
     fullScreen = strcasecmp(text, "No") != 0 || facts.screenWidth <= PLAY_WIDTH;
 
