@@ -4,6 +4,7 @@
 #include "engine/CelBitmap.h"
 #include "engine/CursorSprite.h"
 #include "engine/Cycler.h"
+#include "engine/DeletionWatch.h"
 #include "engine/Game.h"
 #include "engine/InputEvent.h"
 #include "engine/ListSnapshot.h"
@@ -74,6 +75,8 @@ Plane::Plane(MainWindow* onWindow, int isModalPlane) : modal(isModalPlane) {
 }
 
 Plane::~Plane() {
+    if (deletedFlag)
+        *deletedFlag = true;
     RoomBase* room = currentRoom();
     if (room && modal && room->modal() == this)
         room->setModal(nullptr);
@@ -117,9 +120,10 @@ int Plane::dispatchEvent(InputEvent& event) {
         cursor->handleEvent(event);
     if (event.handled)
         return 1;
-    // A view's handler may delete views (its own among them) or build new ones.
+    // A view's handler may delete views (its own among them), build new ones, or delete the plane.
     const ListSnapshot<DisplayObject> front(views);
-    for (int i = 0; i < front.count(); ++i) {
+    DeletionWatch watch(deletedFlag);
+    for (int i = 0; i < front.count() && !watch.deleted(); ++i) {
         DisplayObject* view = front.live(i);
         if (view && view->handleEvent(event))
             return 1;
@@ -130,7 +134,8 @@ int Plane::dispatchEvent(InputEvent& event) {
 void Plane::animate() {
     // A step may delete the view it belongs to, or others: each is looked for again first.
     const ListSnapshot<View> objects(animated);
-    for (int i = 0; i < objects.count(); ++i)
+    DeletionWatch watch(deletedFlag);
+    for (int i = 0; i < objects.count() && !watch.deleted(); ++i)
         if (View* object = objects.live(i))
             object->doit();
 }

@@ -50,4 +50,8 @@ public:
     int backgroundId = -1;
     int ownsWindow = 0;
     int modal = 0;
+
+private:
+    // Set while the plane's views are stepped or offered an event: a view may delete its panel.
+    bool* deletedFlag = nullptr;
 };

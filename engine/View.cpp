@@ -1,6 +1,7 @@
 #include "engine/View.h"
 
 #include "engine/Cycler.h"
+#include "engine/DeletionWatch.h"
 #include "engine/Plane.h"
 #include "engine/Script.h"
 
@@ -23,20 +24,12 @@ void View::init() {
 }
 
 bool View::stepScriptAndCycler() {
-    bool deleted = false;
-    bool* outer = deletedFlag;
-    watch(&deleted);
+    DeletionWatch watch(deletedFlag);
     if (script)
         script->update();
-    if (!deleted && cycler)
+    if (!watch.deleted() && cycler)
         cycler->update();
-    if (deleted) {
-        if (outer)
-            *outer = true;
-        return false;
-    }
-    deletedFlag = outer;
-    return true;
+    return !watch.deleted();
 }
 
 void View::doit() {

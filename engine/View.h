@@ -27,13 +27,10 @@ public:
     Cycler* cycler = nullptr;
 
 protected:
-    // While a step runs, the flag is set should the view be deleted by it, so that the step ends
-    // without touching it again.
-    void watch(bool* flag) { deletedFlag = flag; }
-    void unwatch() { deletedFlag = nullptr; }
     // The script and the cycler; answers false when the view was deleted on the way.
     bool stepScriptAndCycler();
 
 private:
+    // Set while a step runs (see DeletionWatch).
     bool* deletedFlag = nullptr;
 };

@@ -95,6 +95,58 @@ TEST_F(RoomLifecycleTest, ViewsThatDeleteThemselvesOrOthersWhileAnimatedSkipNobo
     EXPECT_EQ(room->plane->animated.count(), 1);
 }
 
+TEST_F(RoomLifecycleTest, APanelDeletedByOneOfItsViewsEndsTheWalkOverItsViews) {
+    open();
+    Room* room = enter(new Room);
+    int runs = 0;
+    class Counting : public Script {
+    public:
+        explicit Counting(int& runs) : runs(runs) {}
+        void run(int newState) override {
+            Script::run(newState);
+            ++runs;
+            waitTicks(1);
+        }
+        int& runs;
+    };
+    room->setScript(new Counting(runs));
+
+    // While it is up, the modal panel alone runs; one of its views closes it from its script.
+    Plane* modal = panel(1);
+    actor("stays");
+    actor("deleted with it", modal);
+    Actor* closer = actor("closes", modal); // animated first
+    closer->step = [modal](Actor&) { delete modal; };
+    room->update();
+    EXPECT_EQ(log, (std::vector<std::string>{"closes"}));
+    EXPECT_EQ(room->modal(), nullptr);
+    EXPECT_EQ(runs, 0);
+    at(101);
+    room->update();
+    EXPECT_EQ(runs, 1) << "the room's script runs again at the next frame";
+
+    // A view that deletes its panel while it is offered an event, and takes nothing.
+    Plane* side = panel(0);
+    side->show();
+    class Closer : public View {
+    public:
+        int handleEvent(InputEvent&) override {
+            delete plane;
+            return 0;
+        }
+    };
+    auto* first = new Closer;
+    first->plane = side;
+    first->init();
+    actor("under", side);
+    InputEvent key;
+    key.type = EVENT_KEY;
+    key.key = 'x';
+    key.target = room->plane;
+    EXPECT_EQ(room->handleEvent(key), 0);
+    EXPECT_EQ(room->children.count(), 0);
+}
+
 TEST_F(RoomLifecycleTest, ACyclerThatEndsWakesItsScriptAndIsGoneAndALoopCyclerWraps) {
     open();
     enter(new Room);
