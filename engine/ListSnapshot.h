@@ -13,7 +13,8 @@ template <typename T> class ListSnapshot {
 public:
     explicit ListSnapshot(const ObjectList& list) : list_(list) {
         const int count = list.count();
-        entries = count > 0 ? static_cast<Entry*>(memAlloc(sizeof(Entry) * static_cast<size_t>(count))) : nullptr;
+        entries =
+            count > 0 ? static_cast<Entry*>(memAlloc(sizeof(Entry) * static_cast<size_t>(count))) : nullptr;
         if (!entries)
             return;
         for (ObjectListNode* node = list.head; node && size < count; node = node->next) {

@@ -290,11 +290,12 @@ void MainWindow::drawToScreen(Bitmap* picture, const platform::Rect& source, con
         return;
     picture->blitTo(&staging, {0, 0, rect.width(), rect.height()}, source, 0);
     platform::Rect to = {rect.left + playArea.left, rect.top + playArea.top, rect.right + playArea.left,
-               rect.bottom + playArea.top};
+                         rect.bottom + playArea.top};
     const platform::Rect shown = intersectionOf(to, clientRect);
     if (shown.isEmpty())
         return;
-    const platform::Rect from = {shown.left - to.left, shown.top - to.top, shown.right - to.left, shown.bottom - to.top};
+    const platform::Rect from = {shown.left - to.left, shown.top - to.top, shown.right - to.left,
+                                 shown.bottom - to.top};
     copyRows(staging, from, surface, clientRect.width(), shown.left, shown.top);
     present();
 }

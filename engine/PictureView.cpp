@@ -134,6 +134,6 @@ void PictureView::draw(const platform::Rect& rect) {
     if (!picture || !plane || hidden || !plane->window || inside.isEmpty())
         return;
     const platform::Rect source = {inside.left - drawRect.left, inside.top - drawRect.top,
-                         inside.right - drawRect.left, inside.bottom - drawRect.top};
+                                   inside.right - drawRect.left, inside.bottom - drawRect.top};
     picture->copyRect(plane->window->backBuffer, inside, source, 1);
 }

@@ -179,7 +179,8 @@ void Plane::loadBackground() {
     ResourceLibrary* library = defaultResourceLibrary();
     int installPalette = 0;
     if (!ownsWindow) {
-        auto* palette = library ? static_cast<Palette*>(library->get(RESOURCE_PALETTE, backgroundId)) : nullptr;
+        auto* palette =
+            library ? static_cast<Palette*>(library->get(RESOURCE_PALETTE, backgroundId)) : nullptr;
         if (palette && palette->data()) {
             if (Palette* previous = currentScreenPalette())
                 library->release(previous);
@@ -206,7 +207,8 @@ void Plane::loadBackground() {
         const int height = window->background->height();
         window->playArea = {0, 0, width, height};
         window->place(window->positionX, window->positionY, width, height);
-        bounds = {window->positionX, window->positionY, window->positionX + width, window->positionY + height};
+        bounds = {window->positionX, window->positionY, window->positionX + width,
+                  window->positionY + height};
         delete window->backBuffer;
         window->backBuffer = new DibBitmap(width, height);
     }

@@ -38,7 +38,7 @@ platform::Rect unionOf(const platform::Rect& a, const platform::Rect& b) {
 
 platform::Rect intersectionOf(const platform::Rect& a, const platform::Rect& b) {
     platform::Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
+                     std::min(a.bottom, b.bottom)};
     if (r.isEmpty())
         return {};
     return r;

@@ -1,8 +1,8 @@
 #include "engine/ScreenFixture.h"
 
 #include "engine/InputEvent.h"
-#include "engine/Plane.h"
 #include "engine/PictureView.h"
+#include "engine/Plane.h"
 
 #include <gtest/gtest.h>
 

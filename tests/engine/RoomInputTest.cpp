@@ -17,10 +17,12 @@ using namespace screen;
 // A view that records the events offered to it, takes them when told, and may act on them.
 class Probe : public View {
 public:
-    Probe(std::string name, std::vector<std::string>& log, int takes) : name(std::move(name)), log(log), takes(takes) {}
+    Probe(std::string name, std::vector<std::string>& log, int takes)
+        : name(std::move(name)), log(log), takes(takes) {}
     int handleEvent(InputEvent& event) override {
         log.push_back(name + ":" + std::to_string(event.type) + "@" + std::to_string(event.x) + "," +
-                      std::to_string(event.y) + (event.type == EVENT_KEY ? "#" + std::to_string(event.key) : ""));
+                      std::to_string(event.y) +
+                      (event.type == EVENT_KEY ? "#" + std::to_string(event.key) : ""));
         if (onEvent) {
             // It may delete the probe: nothing of it is touched afterwards.
             const std::function<void(Probe&)> act = onEvent;
@@ -35,17 +37,6 @@ public:
     std::vector<std::string>& log;
     int takes;
     std::function<void(Probe&)> onEvent;
-};
-
-class Counter : public Script {
-public:
-    explicit Counter(int& runs) : runs(runs) {}
-    void run(int newState) override {
-        Script::run(newState);
-        ++runs;
-        waitTicks(1);
-    }
-    int& runs;
 };
 
 class Room : public RoomBase {
@@ -115,8 +106,8 @@ TEST_F(RoomInputTest, NavigationKeysAndCharactersArriveAsOneByteCodes) {
     key(platform::RawEventKind::NavigationKey, 0x2E); // not one of the game's keys
     key(platform::RawEventKind::NavigationKey, 0x20);
     key(platform::RawEventKind::Character, 0x1E9); // a byte each
-    EXPECT_EQ(log, (std::vector<std::string>{"view:3@0,0#33", "view:3@0,0#33", "view:3@0,0#40", "view:3@0,0#28",
-                                             "view:3@0,0#233"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"view:3@0,0#33", "view:3@0,0#33", "view:3@0,0#40",
+                                             "view:3@0,0#28", "view:3@0,0#233"}));
 }
 
 TEST_F(RoomInputTest, AModalPanelStopsTheRoomTakesTheMouseAndTheMainWindowRefusesIt) {

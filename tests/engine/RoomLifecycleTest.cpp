@@ -99,17 +99,7 @@ TEST_F(RoomLifecycleTest, APanelDeletedByOneOfItsViewsEndsTheWalkOverItsViews) {
     open();
     Room* room = enter(new Room);
     int runs = 0;
-    class Counting : public Script {
-    public:
-        explicit Counting(int& runs) : runs(runs) {}
-        void run(int newState) override {
-            Script::run(newState);
-            ++runs;
-            waitTicks(1);
-        }
-        int& runs;
-    };
-    room->setScript(new Counting(runs));
+    room->setScript(new Counter(runs));
 
     // While it is up, the modal panel alone runs; one of its views closes it from its script.
     Plane* modal = panel(1);

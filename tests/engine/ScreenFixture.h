@@ -13,6 +13,7 @@
 #include "engine/MainWindow.h"
 #include "engine/ResourceFixtures.h"
 #include "engine/RoomBase.h"
+#include "engine/Script.h"
 
 #include "platform/MessageQueue.h"
 #include "platform/Screen.h"
@@ -24,13 +25,13 @@
 namespace screen {
 
 // Pictures of the archive.
-constexpr int BACKGROUND = 5000; // 640 x 480 of colour 1, with its palette
+constexpr int BACKGROUND = 5000;       // 640 x 480 of colour 1, with its palette
 constexpr int PANEL_BACKGROUND = 5100; // 200 x 100 of colour 2
-constexpr int RED = 100;    // 20 x 20 of colour 10
-constexpr int GREEN = 101;  // 20 x 20 of colour 11
-constexpr int BLUE = 102;   // 20 x 20 of colour 12
-constexpr int THREE_CELS = 103; // 10 x 10, cels of colours 20, 21, 22
-constexpr int PLACED = 104; // a layout record: picture RED at (300, 200)
+constexpr int RED = 100;               // 20 x 20 of colour 10
+constexpr int GREEN = 101;             // 20 x 20 of colour 11
+constexpr int BLUE = 102;              // 20 x 20 of colour 12
+constexpr int THREE_CELS = 103;        // 10 x 10, cels of colours 20, 21, 22
+constexpr int PLACED = 104;            // a layout record: picture RED at (300, 200)
 
 inline assets::Palette256 distinctColours() {
     assets::Palette256 palette{};
@@ -61,6 +62,18 @@ inline std::vector<uint8_t> archive() {
                                     reinterpret_cast<const uint8_t*>(record) + sizeof record));
     return writer.bytes();
 }
+
+// A script that counts its steps, one a frame.
+class Counter : public Script {
+public:
+    explicit Counter(int& runs) : runs(runs) {}
+    void run(int newState) override {
+        Script::run(newState);
+        ++runs;
+        waitTicks(1);
+    }
+    int& runs;
+};
 
 // A game object that builds no rooms: the test makes them current.
 class StillGame : public Game {
