@@ -422,7 +422,14 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
 
 void childWindowProc(platform::Window& window, const platform::Message& message) {
     auto* self = static_cast<ChildWindow*>(window.owner);
-    if (!self || handleKey(*self, message) || handleMouse(*self, window, message, true))
+    if (!self)
+        return;
+    // The window system may have moved the window (a drag by its top band): the plane learns
+    // where it is before anything else happens to it.
+    const platform::Rect& at = window.bounds();
+    if (at.left != self->positionX || at.top != self->positionY)
+        self->moved(at.left, at.top);
+    if (handleKey(*self, message) || handleMouse(*self, window, message, true))
         return;
     switch (message.kind) {
     case platform::MessageKind::Close: {

@@ -178,9 +178,20 @@ TEST_F(RoomInputTest, APanelThatIsNotModalLeavesTheRoomRunningAndTheMainWindowTh
     EXPECT_EQ(runs, 1);
     // The panel's picture is on the screen where the panel is.
     pump();
+    EXPECT_EQ(side->bounds.left, 10);
+    EXPECT_EQ(side->bounds.bottom, 400);
     EXPECT_EQ(screenAt(10, 300), 2);
     EXPECT_EQ(screenAt(209, 399), 2);
     EXPECT_EQ(screenAt(210, 399), 1);
+
+    // Moved by the window system, the panel learns its place with the window's next message.
+    side->window->window->setBounds({30, 250, 230, 350});
+    backend().mouseMove(backend().now, 100, 300);
+    pump();
+    EXPECT_EQ(side->bounds.left, 30);
+    EXPECT_EQ(side->bounds.top, 250);
+    EXPECT_EQ(side->bounds.right, 230);
+    EXPECT_EQ(side->window->positionX, 30);
 
     // Closing the panel's window asks to quit, as closing the main one does.
     platform::Message close;
