@@ -95,6 +95,24 @@ TEST_F(RoomInputTest, ViewsAreOfferedMouseEventsFrontToBackUntilOneTakesIt) {
                                              "back:1@1,2"}));
 }
 
+TEST_F(RoomInputTest, MouseMovesThatArriveWhileOneIsHandledAreDropped) {
+    open();
+    enter(new Room);
+    Probe* view = probe("view", 0, 0, 0, 0);
+    // The handler pumps the queue itself, as a message box's loop does.
+    int nested = 0;
+    view->onEvent = [this, &nested](Probe&) {
+        if (nested++)
+            return;
+        backend().mouseMove(backend().now, 30, 40);
+        backend().click(backend().now, 31, 41, platform::BUTTON_RIGHT);
+        pump();
+    };
+    backend().mouseMove(backend().now, 10, 20);
+    pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"view:2@10,20", "view:0@31,41", "view:1@31,41"}));
+}
+
 TEST_F(RoomInputTest, NavigationKeysAndCharactersArriveAsOneByteCodes) {
     open();
     enter(new Room);
