@@ -24,7 +24,8 @@
 // order of size, so that the place of a hand's ranks is the sum of three small look-ups:
 //   placeA[A] + placeB[size of A, B] + placeC[C]
 // where the size of A (which decides how many cards B and C may still hold) and B are read
-// together as bits 10..22. The three tables are small enough to stay in the first-level cache.
+// together as bits 10..22. The three tables take 36 KB together, so they stay in the nearest
+// caches and only the value itself is a far read.
 // A repeated card (which no caller passes) can carry one digit into the next; every entry that
 // no hand of different cards reaches is 0, so such a hand still reads inside the tables.
 namespace {

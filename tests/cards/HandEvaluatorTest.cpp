@@ -2,6 +2,7 @@
 
 #include "CardText.h"
 #include "ReferenceEvaluator.h"
+#include "engine/Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,20 @@ TEST(BestFiveOf, CopiesFiveCardsOrFewerAndMayWriteIntoItsInput) {
     CardList hand = cardList("2c 3d 9h 9s Kc Kd 4h");
     bestFiveOf(hand, hand, 1, 1, 1, 1);
     EXPECT_EQ(describeCards(cardVector(hand)), "9h 9s Kc Kd 4h");
+}
+
+TEST(EvaluateHand, TakesNoMemory) {
+    const CardList hands[] = {cardList("As Kd 7h 7s 2c 9d Th"), cardList("W 2c 3d 4h 5s 6c 7d"),
+                              cardList("2c 3d 4h 5s 7c 9d Jh Kd Ac")};
+    evaluate("2c", HIGH); // the first call builds the tables, which are not the allocator's
+    evaluate("2c", HI_LO_LOW);
+    const int32_t before = memoryInUse;
+    HandValue v;
+    for (const CardList& hand : hands) {
+        evaluateHand(hand, v, 1, 1, 1, 1);
+        evaluateHand(hand, v, 0, 1, 1, 0);
+    }
+    EXPECT_EQ(memoryInUse, before);
 }
 
 TEST(EvaluateHand, ToleratesWhatNoCallerPasses) {
