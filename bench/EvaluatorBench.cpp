@@ -38,7 +38,8 @@ std::vector<CardList> dealHands(int count, int wild, unsigned seed) {
 }
 
 void evaluateLists(benchmark::State& state, int count, int wild, Setting s) {
-    const std::vector<CardList> hands = dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
+    const std::vector<CardList> hands =
+        dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
     HandValue value;
     evaluateHand(hands[0], value, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes); // builds the tables
     uint32_t sum = 0;
@@ -54,7 +55,8 @@ void evaluateLists(benchmark::State& state, int count, int wild, Setting s) {
 
 // The same hands packed in one array, through the entry point over plain card arrays.
 void evaluateArrays(benchmark::State& state, int count, int wild, Setting s) {
-    const std::vector<CardList> hands = dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
+    const std::vector<CardList> hands =
+        dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
     std::vector<CardCode> cards;
     for (const CardList& hand : hands)
         cards.insert(cards.end(), hand.begin(), hand.end());
@@ -62,7 +64,8 @@ void evaluateArrays(benchmark::State& state, int count, int wild, Setting s) {
     uint32_t sum = 0;
     for (auto _ : state) {
         for (size_t at = 0; at < cards.size(); at += static_cast<size_t>(count)) {
-            const HandValue v = evaluateCards(&cards[at], count, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes);
+            const HandValue v =
+                evaluateCards(&cards[at], count, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes);
             sum += v.rankByte + v.kickers;
         }
     }

@@ -17,11 +17,15 @@ CardCode* newStorage(int slots) {
     return storage;
 }
 
-int slotsFor(int count) { return (count + BLOCK - 1) / BLOCK * BLOCK; }
+int slotsFor(int count) {
+    return (count + BLOCK - 1) / BLOCK * BLOCK;
+}
 
 } // namespace
 
-CardList::CardList(const CardList& other) { assign(other); }
+CardList::CardList(const CardList& other) {
+    assign(other);
+}
 
 CardList::CardList(CardList&& other) noexcept : cards(other.cards), count(other.count) {
     other.cards = nullptr;
@@ -44,7 +48,9 @@ CardList& CardList::operator=(CardList&& other) noexcept {
     return *this;
 }
 
-CardList::~CardList() { clear(); }
+CardList::~CardList() {
+    clear();
+}
 
 void CardList::assign(const CardList& other) {
     if (this == &other)
@@ -134,11 +140,20 @@ int16_t CardList::longestSuit() const {
     int perSuit[4] = {};
     for (int i = 0; i < count; ++i) {
         switch (cards[i].suit()) {
-        case SUIT_SPADES: ++perSuit[0]; break;
-        case SUIT_HEARTS: ++perSuit[1]; break;
-        case SUIT_DIAMONDS: ++perSuit[2]; break;
-        case SUIT_CLUBS: ++perSuit[3]; break;
-        default: break;
+        case SUIT_SPADES:
+            ++perSuit[0];
+            break;
+        case SUIT_HEARTS:
+            ++perSuit[1];
+            break;
+        case SUIT_DIAMONDS:
+            ++perSuit[2];
+            break;
+        case SUIT_CLUBS:
+            ++perSuit[3];
+            break;
+        default:
+            break;
         }
     }
     int longest = 0;

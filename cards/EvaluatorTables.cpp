@@ -67,7 +67,9 @@ constexpr int multisetsUpTo(int ranks, int size) {
 constexpr int ENTRIES = multisetsUpTo(13, TABLE_MAX_CARDS);
 static_assert(multisetsUpTo(13 - PART_B_FIRST, TABLE_MAX_CARDS) < 65536, "places within part A are 16-bit");
 
-constexpr int power5(int e) { return e == 0 ? 1 : 5 * power5(e - 1); }
+constexpr int power5(int e) {
+    return e == 0 ? 1 : 5 * power5(e - 1);
+}
 
 constexpr std::array<uint64_t, 256> makeCardKeys() {
     std::array<uint64_t, 256> keys{};
@@ -166,7 +168,8 @@ void buildPlaces() {
         int offset = 0;
         for (int size = 0; size + sizeA <= TABLE_MAX_CARDS; ++size)
             forEachMultiset(m, PART_B_FIRST, ranksB, size, [&](const RankCounts& b) {
-                placeB[(sizeA << PART_B_SHIFT) + partKey(b, PART_B_FIRST, ranksB)] = static_cast<uint16_t>(offset);
+                placeB[(sizeA << PART_B_SHIFT) + partKey(b, PART_B_FIRST, ranksB)] =
+                    static_cast<uint16_t>(offset);
                 offset += multisetsUpTo(ranksC, TABLE_MAX_CARDS - sizeA - size);
             });
     }
@@ -263,7 +266,8 @@ constexpr std::array<uint64_t, 256> cardBits = makeCardBits();
 
 // The straight flush or flush of every suit that makes five with the wild cards, when better
 // than the hand's value without them. Rare enough to walk the cards again.
-[[gnu::noinline]] HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives, HandValue value) {
+[[gnu::noinline]] HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives,
+                                      HandValue value) {
     uint64_t mask = 0;
     for (int i = 0; i < count; ++i)
         mask |= cardBits[cards[i].value];
@@ -281,12 +285,14 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
 
 // The first look-up of a setting builds its tables. Kept out of line, like every rare path of
 // the look-up, so that the common path needs no registers saved.
-template <EvaluatorTableSetting SETTING> [[gnu::noinline]] HandValue buildAndLookUp(const CardCode* cards, int count) {
+template <EvaluatorTableSetting SETTING>
+[[gnu::noinline]] HandValue buildAndLookUp(const CardCode* cards, int count) {
     buildTablesFor(SETTING);
     return lookUp<SETTING>(cards, count);
 }
 
-template <EvaluatorTableSetting SETTING> [[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
+template <EvaluatorTableSetting SETTING>
+[[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
     constexpr bool high = SETTING == TABLE_HIGH;
     return evaluateByRules(cards, count, high, SETTING != TABLE_LOW_ACE_LOW, true, high);
 }
@@ -294,15 +300,31 @@ template <EvaluatorTableSetting SETTING> [[gnu::noinline]] HandValue byRules(con
 template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
     uint64_t key = SUIT_BIAS;
     switch (count) {
-    case 7: key += cardKeys[cards[6].value]; [[fallthrough]];
-    case 6: key += cardKeys[cards[5].value]; [[fallthrough]];
-    case 5: key += cardKeys[cards[4].value]; [[fallthrough]];
-    case 4: key += cardKeys[cards[3].value]; [[fallthrough]];
-    case 3: key += cardKeys[cards[2].value]; [[fallthrough]];
-    case 2: key += cardKeys[cards[1].value]; [[fallthrough]];
-    case 1: key += cardKeys[cards[0].value]; [[fallthrough]];
-    case 0: break;
-    default: return byRules<SETTING>(cards, count);
+    case 7:
+        key += cardKeys[cards[6].value];
+        [[fallthrough]];
+    case 6:
+        key += cardKeys[cards[5].value];
+        [[fallthrough]];
+    case 5:
+        key += cardKeys[cards[4].value];
+        [[fallthrough]];
+    case 4:
+        key += cardKeys[cards[3].value];
+        [[fallthrough]];
+    case 3:
+        key += cardKeys[cards[2].value];
+        [[fallthrough]];
+    case 2:
+        key += cardKeys[cards[1].value];
+        [[fallthrough]];
+    case 1:
+        key += cardKeys[cards[0].value];
+        [[fallthrough]];
+    case 0:
+        break;
+    default:
+        return byRules<SETTING>(cards, count);
     }
     // The wild field and the no-card field above it, read as one: too many wild cards or any
     // code that is no card sends the hand to the rules.
@@ -329,7 +351,9 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
 
 } // namespace
 
-HandValue evaluateHighHand(const CardCode* cards, int count) { return lookUp<TABLE_HIGH>(cards, count); }
+HandValue evaluateHighHand(const CardCode* cards, int count) {
+    return lookUp<TABLE_HIGH>(cards, count);
+}
 
 HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh) {
     return acesHigh ? lookUp<TABLE_LOW_ACE_EITHER>(cards, count) : lookUp<TABLE_LOW_ACE_LOW>(cards, count);

@@ -54,7 +54,8 @@ TEST(HandValue, PacksRanksAndOrdersByRankByteThenKickers) {
     EXPECT_EQ(pair.kicker4(), RANK_NONE);
 
     const HandValue none;
-    EXPECT_LT(none, HandValue::make(HAND_HIGH_CARD, RANK_NONE, RANK_NONE, RANK_NONE, RANK_NONE, RANK_LOW_ACE));
+    EXPECT_LT(none,
+              HandValue::make(HAND_HIGH_CARD, RANK_NONE, RANK_NONE, RANK_NONE, RANK_NONE, RANK_LOW_ACE));
     EXPECT_GT(HandValue::make(HAND_PAIR, RANK_TWO), HandValue::make(HAND_HIGH_CARD, RANK_ACE, RANK_KING));
     EXPECT_GT(pair, HandValue::make(HAND_PAIR, RANK_NINE, RANK_KING, RANK_FIVE));
     EXPECT_NE(pair, HandValue::make(HAND_PAIR, RANK_NINE, RANK_KING, RANK_FIVE));

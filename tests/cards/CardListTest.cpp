@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string text(const CardList& list) { return describeCards(cardVector(list)); }
+std::string text(const CardList& list) {
+    return describeCards(cardVector(list));
+}
 
 TEST(CardList, GrowsInBlocksOfSevenAndFreesWhatItTook) {
     const int32_t before = memoryInUse;
@@ -89,8 +91,8 @@ TEST(CardList, StraightGaps) {
         const char* cards;
         int gaps;
     };
-    const Case cases[] = {{"5c 6d 7h 8s", 0}, {"5c 6d 8h 9s", 1}, {"5c 7d 9h", 2},   {"Ac 2d 3h 4s", 1},
-                          {"Ac Kd Qh Js", 1}, {"As", 1},          {"", 0},          {"W 5c 6d 7h 8s", 0},
+    const Case cases[] = {{"5c 6d 7h 8s", 0}, {"5c 6d 8h 9s", 1}, {"5c 7d 9h", 2}, {"Ac 2d 3h 4s", 1},
+                          {"Ac Kd Qh Js", 1}, {"As", 1},          {"", 0},         {"W 5c 6d 7h 8s", 0},
                           {"5c 5d 6h 7s", 0}, {"2c Ad", 1},       {"3c 7d Ks", 8}};
     for (const Case& c : cases)
         EXPECT_EQ(cardList(c.cards).straightGaps(), c.gaps) << c.cards;

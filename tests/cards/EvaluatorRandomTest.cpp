@@ -27,7 +27,8 @@ std::vector<CardCode> randomHand(std::mt19937& rng, int count, int wild) {
         hand.push_back(deck[static_cast<size_t>(i)]);
     }
     for (int i = 0; i < wild; ++i)
-        hand.insert(hand.begin() + std::uniform_int_distribution<int>(0, static_cast<int>(hand.size()))(rng), CARD_WILD);
+        hand.insert(hand.begin() + std::uniform_int_distribution<int>(0, static_cast<int>(hand.size()))(rng),
+                    CARD_WILD);
     return hand;
 }
 
@@ -79,8 +80,9 @@ TEST_P(EvaluatorAgainstReference, AgreesOnRandomHands) {
             const std::vector<CardCode> expectedBest = referenceBestFive(hand, s);
             if (cardVector(best) != expectedBest) {
                 ++failures;
-                ADD_FAILURE() << describeSwitches(s) << "\n  bestFiveOf " << describeCards(hand) << "\n  gave "
-                              << describeCards(cardVector(best)) << ", expected " << describeCards(expectedBest);
+                ADD_FAILURE() << describeSwitches(s) << "\n  bestFiveOf " << describeCards(hand)
+                              << "\n  gave " << describeCards(cardVector(best)) << ", expected "
+                              << describeCards(expectedBest);
             }
         }
     }
@@ -90,11 +92,13 @@ TEST_P(EvaluatorAgainstReference, AgreesOnRandomHands) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, EvaluatorAgainstReference,
     testing::Values(RandomRun{{true, true, true, true}, 80000}, RandomRun{{false, true, true, false}, 50000},
-                    RandomRun{{false, false, true, false}, 50000}, RandomRun{{true, true, false, true}, 15000},
-                    RandomRun{{true, false, true, true}, 15000}, RandomRun{{true, false, false, true}, 5000},
-                    RandomRun{{true, true, true, false}, 10000}, RandomRun{{true, true, false, false}, 5000},
-                    RandomRun{{true, false, true, false}, 5000}, RandomRun{{true, false, false, false}, 5000},
-                    RandomRun{{false, true, false, false}, 10000}, RandomRun{{false, false, false, false}, 5000},
-                    RandomRun{{false, true, true, true}, 5000}, RandomRun{{false, false, true, true}, 5000}));
+                    RandomRun{{false, false, true, false}, 50000},
+                    RandomRun{{true, true, false, true}, 15000}, RandomRun{{true, false, true, true}, 15000},
+                    RandomRun{{true, false, false, true}, 5000}, RandomRun{{true, true, true, false}, 10000},
+                    RandomRun{{true, true, false, false}, 5000}, RandomRun{{true, false, true, false}, 5000},
+                    RandomRun{{true, false, false, false}, 5000},
+                    RandomRun{{false, true, false, false}, 10000},
+                    RandomRun{{false, false, false, false}, 5000}, RandomRun{{false, true, true, true}, 5000},
+                    RandomRun{{false, false, true, true}, 5000}));
 
 } // namespace
