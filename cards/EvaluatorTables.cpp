@@ -299,33 +299,20 @@ template <EvaluatorTableSetting SETTING>
 
 template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
     uint64_t key = SUIT_BIAS;
+    // Unrolled: the enumerations call with the same count again and again.
+    // clang-format off
     switch (count) {
-    case 7:
-        key += cardKeys[cards[6].value];
-        [[fallthrough]];
-    case 6:
-        key += cardKeys[cards[5].value];
-        [[fallthrough]];
-    case 5:
-        key += cardKeys[cards[4].value];
-        [[fallthrough]];
-    case 4:
-        key += cardKeys[cards[3].value];
-        [[fallthrough]];
-    case 3:
-        key += cardKeys[cards[2].value];
-        [[fallthrough]];
-    case 2:
-        key += cardKeys[cards[1].value];
-        [[fallthrough]];
-    case 1:
-        key += cardKeys[cards[0].value];
-        [[fallthrough]];
-    case 0:
-        break;
-    default:
-        return byRules<SETTING>(cards, count);
+    case 7: key += cardKeys[cards[6].value]; [[fallthrough]];
+    case 6: key += cardKeys[cards[5].value]; [[fallthrough]];
+    case 5: key += cardKeys[cards[4].value]; [[fallthrough]];
+    case 4: key += cardKeys[cards[3].value]; [[fallthrough]];
+    case 3: key += cardKeys[cards[2].value]; [[fallthrough]];
+    case 2: key += cardKeys[cards[1].value]; [[fallthrough]];
+    case 1: key += cardKeys[cards[0].value]; [[fallthrough]];
+    case 0: break;
+    default: return byRules<SETTING>(cards, count);
     }
+    // clang-format on
     // The wild field and the no-card field above it, read as one: too many wild cards or any
     // code that is no card sends the hand to the rules.
     const auto wild = static_cast<unsigned>((key >> WILD_SHIFT) & 0xFF);
