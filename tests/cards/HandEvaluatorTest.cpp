@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Kc Kd 7c 7d 5c 5d 2s", HIGH, 0x4D, 0x7500}, Case{"Kc Kd 2s", HIGH, 0x2D, 0x2000},
                     Case{"", HIGH, 0x10, 0}, Case{"", LOWBALL, 0x10, 0}, Case{"W", HIGH, 0x1E, 0},
                     Case{"Ad Ah As Ac W 2c", HIGH, 0xFE, 0}, Case{"7c 7d 7h 7s 2c 9d", HIGH, 0xB7, 0x9000},
-                    Case{"Ac Ad Kc Kd Kh Ah", HIGH, 0xAE, 0xD000}));
+                    Case{"Ac Ad Kc Kd Kh Ah", HIGH, 0xAE, 0xD000},
+                    // A higher group that reaches five with the wild cards beats a bigger one.
+                    Case{"5c 5d 5h Kc Kd W W W", HIGH, 0xFD, 0}, Case{"Kc W W W W W", HIGH, 0xFE, 0}));
 
 INSTANTIATE_TEST_SUITE_P(LowHands, EvaluatorCases,
                          testing::Values(Case{"Ac 2d 3h 4s 5c", LOWBALL, 0x15, 0x4321},
