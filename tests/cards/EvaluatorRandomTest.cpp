@@ -63,7 +63,10 @@ TEST_P(EvaluatorAgainstReference, AgreesOnRandomHands) {
         // Mostly one to seven cards, sometimes the nine of the widest games.
         const int count = i % 50 == 0 ? std::uniform_int_distribution<int>(8, 9)(rng)
                                       : std::uniform_int_distribution<int>(1, 7)(rng);
-        const int wild = std::uniform_int_distribution<int>(0, std::min(3, count))(rng);
+        // Now and then the many wild cards of a Baseball hand.
+        const int wild = i % 100 == 1 && count >= 4
+                             ? std::uniform_int_distribution<int>(4, std::min(7, count))(rng)
+                             : std::uniform_int_distribution<int>(0, std::min(3, count))(rng);
         const std::vector<CardCode> hand = randomHand(rng, count, wild);
         const CardList list = cardList(hand);
         HandValue value;
