@@ -78,6 +78,9 @@ BENCHMARK_CAPTURE(evaluateLists, High7, 7, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateLists, EightOrBetterLow7, 7, 0, EIGHT_OR_BETTER_LOW);
 BENCHMARK_CAPTURE(evaluateLists, Lowball7, 7, 0, LOWBALL);
 BENCHMARK_CAPTURE(evaluateLists, High7TwoWild, 7, 2, HIGH);
+// Beyond the tables: nine cards (Cincinnati) go by the rules.
+BENCHMARK_CAPTURE(evaluateLists, High9, 9, 0, HIGH);
+BENCHMARK_CAPTURE(evaluateLists, EightOrBetterLow9, 9, 0, EIGHT_OR_BETTER_LOW);
 BENCHMARK_CAPTURE(evaluateArrays, High5, 5, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateArrays, High7, 7, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateArrays, EightOrBetterLow7, 7, 0, EIGHT_OR_BETTER_LOW);

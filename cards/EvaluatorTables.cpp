@@ -297,7 +297,23 @@ template <EvaluatorTableSetting SETTING>
 template <EvaluatorTableSetting SETTING>
 [[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
     constexpr bool high = SETTING == TABLE_HIGH;
-    return evaluateByRules(cards, count, high, SETTING != TABLE_LOW_ACE_LOW, true, high);
+    if (high || count <= TABLE_MAX_CARDS)
+        return evaluateByRules(cards, count, high, SETTING != TABLE_LOW_ACE_LOW, true, high);
+    // A low of more cards than the tables hold is the lowest of its seven-card subsets (every
+    // five-card subset lies in one of them), and those are looked up.
+    HandValue lowest;
+    bool first = true;
+    forEachSubsetOf(count, TABLE_MAX_CARDS, [&](const int* at) {
+        CardCode seven[TABLE_MAX_CARDS];
+        for (int i = 0; i < TABLE_MAX_CARDS; ++i)
+            seven[i] = cards[at[i]];
+        const HandValue v = lookUp<SETTING>(seven, TABLE_MAX_CARDS);
+        if (first || v < lowest)
+            lowest = v;
+        first = false;
+        return true;
+    });
+    return lowest;
 }
 
 template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
