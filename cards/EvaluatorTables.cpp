@@ -325,7 +325,6 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
                cardKeys[cards[3].value] + cardKeys[cards[4].value] + cardKeys[cards[5].value] +
                cardKeys[cards[6].value];
     } else switch (count) {
-    case 7: key += cardKeys[cards[6].value]; [[fallthrough]];
     case 6: key += cardKeys[cards[5].value]; [[fallthrough]];
     case 5: key += cardKeys[cards[4].value]; [[fallthrough]];
     case 4: key += cardKeys[cards[3].value]; [[fallthrough]];
