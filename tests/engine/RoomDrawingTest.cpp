@@ -1,6 +1,7 @@
 #include "engine/ScreenFixture.h"
 
 #include "engine/InputEvent.h"
+#include "engine/Palette.h"
 #include "engine/PictureView.h"
 #include "engine/Plane.h"
 
@@ -141,6 +142,32 @@ TEST_F(RoomDrawingTest, LayoutRecordsPlaceViewsUnlessTheViewHasAPositionOfItsOwn
     EXPECT_EQ(later->cel(), -3);
     later->init();
     EXPECT_EQ(later->cel(), 0);
+}
+
+TEST_F(RoomDrawingTest, ABackgroundIsLoadedOnlyWhenItsNumberChangesAndAPanelTakesItsSize) {
+    open();
+    Room* room = enter(new Room);
+    Palette* roomPalette = hooks.palette;
+    ASSERT_NE(roomPalette, nullptr);
+    DibBitmap* picture = room->plane->window->background;
+    room->setBackground(BACKGROUND);
+    EXPECT_EQ(room->plane->window->background, picture) << "the same number reloads nothing";
+    room->setBackground(RED); // a picture without a palette of its own number
+    EXPECT_NE(room->plane->window->background, picture);
+
+    auto* panel = new Plane(nullptr, 0);
+    panel->moveTo(40, 30, 1);
+    panel->setBackground(PANEL_BACKGROUND);
+    MainWindow* own = panel->window;
+    EXPECT_EQ(own->playArea.width(), 200);
+    EXPECT_EQ(own->backBuffer->width(), 200);
+    EXPECT_EQ(own->window->bounds().left, 40);
+    EXPECT_EQ(own->window->bounds().bottom, 130);
+    EXPECT_EQ(panel->bounds.right, 240);
+    panel->setBackground(GREEN);
+    EXPECT_EQ(own->playArea.width(), 20);
+    EXPECT_EQ(own->window->bounds().right, 60);
+    EXPECT_EQ(room->children.count(), 1);
 }
 
 TEST_F(RoomDrawingTest, TheStartUpPictureGoesStraightToTheScreenUntilTheFirstPaint) {
