@@ -26,6 +26,11 @@ namespace {
 // A panel is dragged by this many rows at the top of its window.
 constexpr int DRAG_BAND_ROWS = 25;
 
+// Set while each window procedure hands a mouse move to the game: one flag for the main window,
+// one shared by every panel's window.
+int mainWindowMoving = 0;
+int childWindowMoving = 0;
+
 int keyModifiers(unsigned modifiers) {
     int bits = 0;
     if (modifiers & platform::KEYMOD_SHIFT)
@@ -371,14 +376,16 @@ bool handleMouse(MainWindow& self, platform::Window& window, const platform::Mes
     const int keys = panel ? 0 : keyModifiers(message.modifiers);
     const bool captures = panel || message.button == platform::BUTTON_LEFT;
     switch (message.kind) {
-    case platform::MessageKind::MouseMove:
+    case platform::MessageKind::MouseMove: {
         // A move that arrives while one is handled (from a box's own loop) is dropped.
-        if (self.handlingMouseMove || refusesMouse(self, window, message))
+        int& moving = panel ? childWindowMoving : mainWindowMoving;
+        if (moving || refusesMouse(self, window, message))
             return true;
-        self.handlingMouseMove = 1;
+        moving = 1;
         mouseEvent(self, message, EVENT_MOUSE_MOVE, keys);
-        self.handlingMouseMove = 0;
+        moving = 0;
         return true;
+    }
     case platform::MessageKind::ButtonDown:
         if (refusesMouse(self, window, message))
             return true;

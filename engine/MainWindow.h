@@ -63,7 +63,6 @@ public:
     int fullScreen = 0;
     // The client area as it is on the screen, one palette index per pixel, rows from the top.
     uint8_t* surface = nullptr;
-    int handlingMouseMove = 0;
 
 protected:
     // A blank back buffer and a black surface the size of the client area.
