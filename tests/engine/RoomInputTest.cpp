@@ -113,6 +113,27 @@ TEST_F(RoomInputTest, MouseMovesThatArriveWhileOneIsHandledAreDropped) {
     EXPECT_EQ(log, (std::vector<std::string>{"view:2@10,20", "view:0@31,41", "view:1@31,41"}));
 }
 
+TEST_F(RoomInputTest, APanelThatClosesOnItsOwnMouseEventsLeavesNothingBehind) {
+    open();
+    Room* room = enter(new Room);
+    for (platform::RawEventKind kind :
+         {platform::RawEventKind::MouseMove, platform::RawEventKind::ButtonUp}) {
+        Plane* closing = panel(0, 100, 100);
+        closing->show();
+        Probe* button = probe("button", 0, 0, 0, 0, closing);
+        button->onEvent = [](Probe& self) { delete self.plane; };
+        platform::RawEvent event;
+        event.kind = kind;
+        event.x = 150;
+        event.y = 150;
+        event.button = platform::BUTTON_LEFT;
+        platform::injectInput(event);
+        pump();
+        EXPECT_EQ(room->children.count(), 0);
+    }
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(RoomInputTest, NavigationKeysAndCharactersArriveAsOneByteCodes) {
     open();
     enter(new Room);
