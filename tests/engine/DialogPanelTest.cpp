@@ -1,0 +1,272 @@
+#include "engine/PanelFixture.h"
+
+#include "engine/DialogPanel.h"
+#include "engine/PanelCancelButton.h"
+#include "engine/PanelHelpButton.h"
+#include "engine/PanelOkButton.h"
+#include "engine/Startup.h"
+
+#include "platform/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace panels;
+
+struct HelpShown {
+    std::string file;
+    int context;
+};
+std::vector<HelpShown> helpShown;
+
+class DialogPanelTest : public PanelTest {
+protected:
+    void SetUp() override {
+        PanelTest::SetUp();
+        helpShown.clear();
+        panelHelpOpener = [](const char* file, int context) { helpShown.push_back({file, context}); };
+    }
+    void TearDown() override {
+        panelHelpOpener = nullptr;
+        PanelTest::TearDown();
+    }
+    DialogPanel* panel(int modal, int style) {
+        auto* p = new DialogPanel(0, modal);
+        p->setBackground(WIDE_PANEL);
+        p->addStandardButtons(style);
+        p->placeAt(170, 180);
+        return p;
+    }
+    static std::optional<int> leftOf(const DisplayObject* button) {
+        return button ? std::optional<int>(button->x()) : std::nullopt;
+    }
+};
+
+TEST_F(DialogPanelTest, EachStyleMakesItsButtonsAndLinesThemUpAlongTheBottomEdge) {
+    const std::optional<int> none;
+    struct Case {
+        int style;
+        std::optional<int> ok, cancel, help;
+    } cases[] = {
+        {PANEL_BUTTONS_OK, 114, none, none},
+        {PANEL_BUTTONS_HELP, none, none, 114},
+        {PANEL_BUTTONS_OK_CANCEL, 75, 153, none},
+        {PANEL_BUTTONS_OK_HELP, 75, none, 153},
+        {PANEL_BUTTONS_OK_CANCEL_HELP, 36, 114, 192},
+        {0, none, none, none},
+        {6, none, none, none},
+    };
+    openRoom();
+    for (const Case& c : cases) {
+        DialogPanel* p = panel(0, c.style);
+        EXPECT_EQ(leftOf(p->okButton), c.ok) << "style " << c.style;
+        EXPECT_EQ(leftOf(p->cancelButton), c.cancel) << "style " << c.style;
+        EXPECT_EQ(leftOf(p->helpButton), c.help) << "style " << c.style;
+        for (Button* b : {static_cast<Button*>(p->okButton), static_cast<Button*>(p->cancelButton),
+                          static_cast<Button*>(p->helpButton)}) {
+            if (!b)
+                continue;
+            EXPECT_EQ(b->y(), 120 - BUTTON_HEIGHT - 9);
+            EXPECT_EQ(b->plane, p);
+            EXPECT_EQ(b->priority(), 1);
+            EXPECT_TRUE(b->isVisible());
+            EXPECT_TRUE(b->isEnabled());
+            // Cels normal 0, pressed 1, disabled 2, and hover shows normal.
+            EXPECT_EQ((std::vector<int>(b->cels, b->cels + 4)), (std::vector<int>{0, 1, 2, 0}));
+        }
+        EXPECT_EQ(p->views.count(), (c.ok ? 1 : 0) + (c.cancel ? 1 : 0) + (c.help ? 1 : 0));
+        delete p;
+    }
+}
+
+TEST_F(DialogPanelTest, OkAndCancelKeysLeaveTheirResultAndHideThePanel) {
+    openRoom();
+    DialogPanel* p = panel(0, PANEL_BUTTONS_OK_CANCEL);
+    struct Case {
+        int key;
+        int result;
+    } cases[] = {{13, PANEL_OK}, {32, PANEL_OK}, {27, PANEL_CANCEL}};
+    for (const Case& c : cases) {
+        p->setResult(0);
+        p->show();
+        EXPECT_EQ(typeKey(c.key), 1);
+        EXPECT_EQ(p->result(), c.result) << "key " << c.key;
+        EXPECT_EQ(p->visible, 0);
+        EXPECT_FALSE(p->window->window->isVisible());
+    }
+    // Hidden, the panel hears no keys.
+    p->setResult(0);
+    EXPECT_EQ(typeKey(13), 0);
+    EXPECT_EQ(p->result(), 0);
+}
+
+TEST_F(DialogPanelTest, HelpWithoutAContextLeavesThePanelUpAndShowsNothingWithOneOpensIt) {
+    openRoom();
+    DialogPanel* p = panel(1, PANEL_BUTTONS_OK_CANCEL_HELP);
+    p->show();
+    // A click on Help, in the panel's own coordinates.
+    const int x = p->helpButton->x() + 5;
+    const int y = p->helpButton->y() + 5;
+    send(EVENT_MOUSE_DOWN, x, y, MOD_LEFT_BUTTON, p);
+    send(EVENT_MOUSE_UP, x, y, MOD_LEFT_BUTTON, p);
+    EXPECT_EQ(p->result(), PANEL_HELP);
+    EXPECT_EQ(p->visible, 1);
+    EXPECT_EQ(room->modal(), p);
+    EXPECT_TRUE(helpShown.empty());
+
+    p->setResult(0);
+    p->helpButton->helpId = 115;
+    EXPECT_EQ(typeKey('?'), 1);
+    EXPECT_EQ(p->result(), PANEL_HELP);
+    EXPECT_EQ(p->helpId, 115);
+    ASSERT_EQ(helpShown.size(), 1u);
+    EXPECT_EQ(helpShown[0].file, helpFilePath);
+    EXPECT_EQ(helpShown[0].context, 115);
+}
+
+TEST_F(DialogPanelTest, PlacedFromTheMainWindowsPositionWindowAndPlaneTogether) {
+    openRoom();
+    app->mainWindow->positionX = 10;
+    app->mainWindow->positionY = 20;
+    DialogPanel* p = panel(0, PANEL_BUTTONS_OK);
+    p->placeAt(100, 50);
+    auto corners = [](const platform::Rect& r) { return std::vector<int>{r.left, r.top, r.right, r.bottom}; };
+    EXPECT_EQ(corners(p->bounds), (std::vector<int>{110, 70, 410, 190}));
+    EXPECT_EQ(corners(p->window->window->bounds()), (std::vector<int>{110, 70, 410, 190}));
+}
+
+// A script that waits for a panel, either re-reading its result every frame or sleeping until woken.
+class Waiter : public Script {
+public:
+    Waiter(DialogPanel*& panel, int polls) : panel(panel), polls(polls) {}
+    void run(int newState) override {
+        Script::run(newState);
+        if (state() == 0) {
+            if (polls)
+                waitTicks(1);
+            return;
+        }
+        const int result = panel->result();
+        if (result == 0) {
+            setState(0);
+            if (polls)
+                waitTicks(1);
+            return;
+        }
+        seen.push_back(result);
+        seenAt.push_back(theGame->frameTime());
+    }
+    DialogPanel*& panel;
+    int polls;
+    std::vector<int> seen;
+    std::vector<int> seenAt;
+};
+
+// A panel whose buttons wake the script that waits on it, as the game's panels do.
+class WakingPanel : public DialogPanel {
+public:
+    WakingPanel() : DialogPanel(0, 1) {}
+    void onOK() override {
+        DialogPanel::onOK();
+        if (waiting)
+            waiting->waitTicks(0);
+    }
+    Script* waiting = nullptr;
+};
+
+TEST_F(DialogPanelTest, AModalPanelStopsTheRoomsScriptUntilItsButtonWakesIt) {
+    openRoom();
+    auto* p = new WakingPanel;
+    p->setBackground(WIDE_PANEL);
+    p->addStandardButtons(PANEL_BUTTONS_OK_CANCEL);
+    p->placeAt(170, 180);
+    DialogPanel* asPanel = p;
+    auto* waiter = new Waiter(asPanel, 0);
+    room->setScript(waiter);
+    p->waiting = waiter;
+    p->show();
+    runTo(110);
+    EXPECT_EQ(room->modal(), p);
+    EXPECT_TRUE(waiter->seen.empty());
+    EXPECT_EQ(waiter->state(), -1) << "the room's script does not run under a modal panel";
+
+    // OK gives the room back; the script wakes at the next frame and reads the result.
+    typeKey(13);
+    EXPECT_EQ(room->modal(), nullptr);
+    runTo(111);
+    // The first frame runs the script's first state; it sleeps again until the button wakes it.
+    EXPECT_EQ(waiter->seen, std::vector<int>{});
+    p->setResult(0);
+    p->show();
+    runTo(120);
+    EXPECT_EQ(waiter->seen, std::vector<int>{});
+    typeKey(13);
+    runTo(121);
+    EXPECT_EQ(waiter->seen, std::vector<int>{PANEL_OK});
+    EXPECT_EQ(waiter->seenAt, std::vector<int>{121});
+}
+
+TEST_F(DialogPanelTest, APanelThatIsNotModalStaysUpWhileTheRoomsScriptPollsItsResult) {
+    openRoom();
+    DialogPanel* p = panel(0, PANEL_BUTTONS_OK_CANCEL);
+    auto* waiter = new Waiter(p, 1);
+    room->setScript(waiter);
+    p->show();
+    EXPECT_EQ(room->modal(), nullptr);
+    runTo(110);
+    EXPECT_TRUE(waiter->seen.empty());
+    EXPECT_GT(waiter->state(), -1);
+    // Escape typed in the main window reaches the panel too.
+    typeKey(27);
+    runTo(112);
+    EXPECT_EQ(waiter->seen, std::vector<int>{PANEL_CANCEL});
+}
+
+// A panel that deletes itself from its own OK button.
+class ClosingPanel : public DialogPanel {
+public:
+    explicit ClosingPanel(int& deleted) : DialogPanel(0, 1), deleted(deleted) {}
+    ~ClosingPanel() override { ++deleted; }
+    void onOK() override { delete this; }
+    int& deleted;
+};
+
+TEST_F(DialogPanelTest, APanelDeletedByItsOwnButtonTakesItsButtonsAndModalRoleAlong) {
+    openRoom();
+    int deleted = 0;
+    auto* p = new ClosingPanel(deleted);
+    p->setBackground(WIDE_PANEL);
+    p->addStandardButtons(PANEL_BUTTONS_OK_CANCEL_HELP);
+    p->show();
+    const int x = p->okButton->x() + 3;
+    const int y = p->okButton->y() + 3;
+    send(EVENT_MOUSE_DOWN, x, y, MOD_LEFT_BUTTON, p);
+    send(EVENT_MOUSE_UP, x, y, MOD_LEFT_BUTTON, p);
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(room->modal(), nullptr);
+    EXPECT_EQ(room->children.count(), 0);
+    EXPECT_EQ(pendingObjects.count(), 0);
+}
+
+TEST_F(DialogPanelTest, AChildJoinsThePanelAtPriorityOneShownOrHidden) {
+    openRoom();
+    DialogPanel* p = panel(0, 0);
+    auto* shown = new View;
+    shown->setPicture(RED);
+    p->addChild(shown, 1);
+    auto* hiddenView = new View;
+    hiddenView->setPicture(GREEN);
+    p->addChild(hiddenView, 0);
+    EXPECT_EQ(shown->plane, p);
+    EXPECT_EQ(shown->priority(), 1);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_FALSE(hiddenView->isVisible());
+    EXPECT_TRUE(p->views.contains(hiddenView));
+    EXPECT_TRUE(p->animated.contains(shown));
+    EXPECT_EQ(pendingObjects.count(), 0);
+}
+
+} // namespace
