@@ -123,8 +123,8 @@ TEST_F(ButtonTest, AutoRepeatActsAfterTheDelayThenEveryIntervalAndOnceMoreOnRele
     send(EVENT_MOUSE_DOWN, 110, 110, L);
     runTo(160);
     send(EVENT_MOUSE_UP, 110, 110, L);
-    EXPECT_EQ(log, (Log{"primary@131", "primary@137", "primary@143", "primary@149", "primary@155",
-                        "primary@160"}));
+    EXPECT_EQ(
+        log, (Log{"primary@131", "primary@137", "primary@143", "primary@149", "primary@155", "primary@160"}));
     EXPECT_EQ(b->script, nullptr);
 
     // The right button repeats the secondary action.
