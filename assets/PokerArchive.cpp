@@ -17,4 +17,14 @@ ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const P
     return archive;
 }
 
+void addButtonPictures(ArchiveWriter& archive, const std::vector<ButtonPicture>& buttons,
+                       const Palette256& palette) {
+    for (const ButtonPicture& button : buttons) {
+        std::vector<TextureCelImage> cels;
+        for (const Image8& cel : button.cels)
+            cels.push_back({cel, {}});
+        archive.add("TEX ", button.number, encodeTexture({cels}, palette));
+    }
+}
+
 } // namespace assets

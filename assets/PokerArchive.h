@@ -2,11 +2,16 @@
 
 #include "assets/ArchiveWriter.h"
 #include "assets/Art.h"
+#include "assets/ButtonArt.h"
 
 namespace assets {
 
 // The archive of the drawn pictures: textures as "TEX ", pictures as "BTMP", and a "PAL " of the
 // same number where a picture asks for one, all against the one palette.
 ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const Palette256& palette);
+
+// Buttons as "TEX " of one loop with a cel for each look; index 0 pixels become transparent runs.
+void addButtonPictures(ArchiveWriter& archive, const std::vector<ButtonPicture>& buttons,
+                       const Palette256& palette);
 
 } // namespace assets

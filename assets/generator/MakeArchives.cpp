@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const std::vector<assets::ArtPicture> pictures = assets::drawPokerPictures();
     const assets::Palette256& palette = assets::masterPalette();
     if (!folder.empty()) {
-        const assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette);
+        assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette);
+        assets::addButtonPictures(archive, assets::drawPanelButtons(palette), palette);
         if (!archive.write(folder + "/poker.prf"))
             return 1;
         std::printf("poker.prf: %zu resources\n", archive.count());
