@@ -1,5 +1,13 @@
 #include "engine/PanelFixture.h"
 
+#include "assets/ButtonArt.h"
+#include "assets/Canvas.h"
+#include "assets/MasterPalette.h"
+#include "assets/PaletteMatcher.h"
+#include "assets/PngWriter.h"
+#include "assets/PokerArchive.h"
+#include "assets/TableArt.h"
+
 #include "engine/DialogPanel.h"
 #include "engine/PanelCancelButton.h"
 #include "engine/PanelHelpButton.h"
@@ -10,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -270,3 +280,163 @@ TEST_F(DialogPanelTest, AChildJoinsThePanelAtPriorityOneShownOrHidden) {
 }
 
 } // namespace
+
+namespace picture {
+
+using namespace screen;
+
+constexpr int TABLE = 3100;
+constexpr int FRAMED_PANEL = 5300;
+constexpr int PANEL_W = 300;
+constexpr int PANEL_H = 150;
+
+// A plain framed panel in the style of the game's panels: a wooden frame, a title band of 25 rows
+// (the drag band) and a calm slate interior.
+assets::Image8 drawFramedPanel(assets::PaletteMatcher& matcher) {
+    assets::Canvas canvas(PANEL_W, PANEL_H);
+    cairo_t* cr = canvas.cr();
+    auto shown = [&](uint8_t index) { return assets::toColour(matcher.colour(index)); };
+    // Frame.
+    cairo_pattern_t* wood = cairo_pattern_create_linear(0, 0, 0, PANEL_H);
+    const assets::Colour light = shown(assets::pal::WOOD.at(16));
+    const assets::Colour dark = shown(assets::pal::WOOD.at(6));
+    cairo_pattern_add_color_stop_rgb(wood, 0, light.r / 255, light.g / 255, light.b / 255);
+    cairo_pattern_add_color_stop_rgb(wood, 1, dark.r / 255, dark.g / 255, dark.b / 255);
+    cairo_rectangle(cr, 0, 0, PANEL_W, PANEL_H);
+    cairo_set_source(cr, wood);
+    cairo_fill(cr);
+    cairo_pattern_destroy(wood);
+    // Title band.
+    canvas.setColour(shown(assets::pal::PANEL.at(2)));
+    cairo_rectangle(cr, 4, 4, PANEL_W - 8, 21);
+    cairo_fill(cr);
+    // Interior, a touch lighter at the top.
+    cairo_pattern_t* slate = cairo_pattern_create_linear(0, 25, 0, PANEL_H - 4);
+    const assets::Colour top = shown(assets::pal::PANEL.at(7));
+    const assets::Colour bottom = shown(assets::pal::PANEL.at(5));
+    cairo_pattern_add_color_stop_rgb(slate, 0, top.r / 255, top.g / 255, top.b / 255);
+    cairo_pattern_add_color_stop_rgb(slate, 1, bottom.r / 255, bottom.g / 255, bottom.b / 255);
+    cairo_rectangle(cr, 4, 27, PANEL_W - 8, PANEL_H - 31);
+    cairo_set_source(cr, slate);
+    cairo_fill(cr);
+    cairo_pattern_destroy(slate);
+    // Bevel lines and the outline.
+    cairo_set_line_width(cr, 1);
+    canvas.setColour(shown(assets::pal::WOOD.at(20)));
+    cairo_move_to(cr, 0.5, PANEL_H - 0.5);
+    cairo_line_to(cr, 0.5, 0.5);
+    cairo_line_to(cr, PANEL_W - 0.5, 0.5);
+    cairo_stroke(cr);
+    canvas.setColour(shown(assets::pal::OUTLINE));
+    cairo_rectangle(cr, 3.5, 3.5, PANEL_W - 7, PANEL_H - 7);
+    cairo_stroke(cr);
+    canvas.setColour(shown(assets::pal::BRASS.at(6)));
+    cairo_move_to(cr, 4, 26.5);
+    cairo_line_to(cr, PANEL_W - 4, 26.5);
+    cairo_stroke(cr);
+    return canvas.toOpaque(matcher, 0.5f);
+}
+
+std::vector<uint8_t> gameLookArchive() {
+    const assets::Palette256& palette = assets::masterPalette();
+    assets::PaletteMatcher matcher(assets::displayedPalette(palette, assets::pal::DEFAULT_GAMMA));
+    assets::ArchiveWriter writer;
+    writer.add("TEX ", TABLE, assets::encodeTexture(assets::drawTableBackground(0, matcher), palette));
+    writer.add("PAL ", TABLE, assets::encodePalette(palette));
+    writer.add("TEX ", FRAMED_PANEL, assets::encodeTexture(drawFramedPanel(matcher), palette));
+    assets::addButtonPictures(writer, assets::drawPanelButtons(palette), palette);
+    return writer.bytes();
+}
+
+class Table : public RoomBase {
+public:
+    Table() { setBackground(TABLE); }
+};
+
+class DialogPanelPictureTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        delete hooks.library;
+        hooks.library = memory.library({gameLookArchive()});
+    }
+    void mouse(platform::RawEventKind kind, int x, int y) {
+        platform::RawEvent event;
+        event.kind = kind;
+        event.x = x;
+        event.y = y;
+        event.button = platform::BUTTON_LEFT;
+        backend().scheduleInput(backend().now, event);
+        pump();
+    }
+    // Clicks the middle of a button of the panel, on the screen.
+    void click(const DialogPanel& panel, const DisplayObject& button) {
+        const int x = panel.bounds.left + button.x() + button.width() / 2;
+        const int y = panel.bounds.top + button.y() + button.height() / 2;
+        mouse(platform::RawEventKind::MouseMove, x, y);
+        mouse(platform::RawEventKind::ButtonDown, x, y);
+        mouse(platform::RawEventKind::ButtonUp, x, y);
+    }
+    // The composed screen as the player sees it, beside the test program.
+    std::string saveFrame(const std::string& name) {
+        const uint8_t* frame = platform::composedFrame();
+        // The test stands in for the screen's palette: the master palette at the default gamma.
+        const assets::Palette256 colours =
+            assets::displayedPalette(assets::masterPalette(), assets::pal::DEFAULT_GAMMA);
+        const int w = platform::screenWidth();
+        const int h = platform::screenHeight();
+        std::vector<uint8_t> rgb;
+        rgb.reserve(size_t(w) * size_t(h) * 3);
+        for (int i = 0; i < w * h; ++i) {
+            const assets::Rgb& c = colours[frame[i]];
+            rgb.insert(rgb.end(), {c.r, c.g, c.b});
+        }
+        const std::string path =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
+        return assets::writePng(path, w, h, rgb) ? path : std::string();
+    }
+};
+
+TEST_F(DialogPanelPictureTest, APanelWithItsThreeButtonsOverTheTableAnswersClicksAndLooksRight) {
+    open();
+    enter(new Table);
+    auto* panel = new DialogPanel(0, 1);
+    panel->setBackground(FRAMED_PANEL);
+    panel->addStandardButtons(PANEL_BUTTONS_OK_CANCEL_HELP);
+    panel->placeAt(170, 160);
+    panel->show();
+    pump();
+
+    click(*panel, *panel->helpButton);
+    EXPECT_EQ(panel->result(), PANEL_HELP);
+    EXPECT_EQ(panel->visible, 1);
+    click(*panel, *panel->cancelButton);
+    EXPECT_EQ(panel->result(), PANEL_CANCEL);
+    EXPECT_EQ(panel->visible, 0);
+    panel->setResult(0);
+    panel->show();
+    pump();
+    click(*panel, *panel->okButton);
+    EXPECT_EQ(panel->result(), PANEL_OK);
+    EXPECT_EQ(panel->visible, 0);
+
+    // Up again, with OK held down for the picture.
+    panel->setResult(0);
+    panel->show();
+    pump();
+    const int x = panel->bounds.left + panel->okButton->x() + 20;
+    const int y = panel->bounds.top + panel->okButton->y() + 10;
+    mouse(platform::RawEventKind::MouseMove, x, y);
+    mouse(platform::RawEventKind::ButtonDown, x, y);
+    EXPECT_EQ(panel->okButton->visualState(), BUTTON_PRESSED);
+    pump();
+    // The button's pixels are on the screen, over the panel, over the felt.
+    EXPECT_NE(screenAt(x, y), screenAt(100, 100));
+    const std::string path = saveFrame("dialog-panel.png");
+    EXPECT_FALSE(path.empty());
+    std::printf("frame: %s\n", path.c_str());
+    mouse(platform::RawEventKind::ButtonUp, x, y);
+    EXPECT_EQ(panel->result(), PANEL_OK);
+}
+
+} // namespace picture
