@@ -65,6 +65,8 @@ public:
     // Called with the box nobody answered; by default it prints the box and aborts.
     std::function<void(const MessageBoxRequest&)> onUnansweredBox;
     std::function<void()> onBusyWait;
+    // Called after each frame is presented (a test looks at the frames of one room).
+    std::function<void()> onPresent;
 
 private:
     struct Scheduled {
