@@ -21,6 +21,11 @@ PokerGame::PokerGame() {
 
 void PokerGame::changeRoom(int roomNumber) {
     Game::changeRoom(roomNumber);
+    if (roomNumber == ROOM_MOVIE) {
+        // No movie can play yet: the movie room passes straight on to the table, as it does
+        // when the movie file is missing.
+        setNextRoom(ROOM_POKER);
+    }
     RoomBase* room = nullptr;
     if (roomNumber == ROOM_EXIT)
         room = new RoomExit;
