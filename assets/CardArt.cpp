@@ -68,14 +68,18 @@ void cornerIndex(const Canvas& canvas, const TextFace& font, Suit suit, int face
     cairo_t* cr = canvas.cr();
     const std::string text = rankText(face);
     const double centreX = 6.6;
+    // Every rank is fitted into the same box, from the cap line to the baseline: "J" and "Q" would
+    // otherwise hang below it, and "10" would be too wide for the strip.
+    const double top = 2.2, bottom = 10.8, widest = 11.0;
     font.use(canvas, 11.0);
-    double width = TextFace::advance(canvas, text);
-    const double widest = 11.0; // "10" is pressed together to stay inside the strip
-    double squeeze = width > widest ? widest / width : 1.0;
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    double sy = (bottom - top) / e.height;
+    double sx = std::min(1.0, widest / e.width);
     cairo_save(cr);
-    cairo_translate(cr, centreX, 10.6);
-    cairo_scale(cr, squeeze, 1.0);
-    cairo_move_to(cr, -width / 2, 0);
+    cairo_translate(cr, centreX - (e.x_bearing + e.width / 2) * sx, top - e.y_bearing * sy);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, 0, 0);
     cairo_text_path(cr, text.c_str());
     cairo_restore(cr);
     fillPath(canvas, suitColour(suit));
@@ -358,14 +362,10 @@ void courtFigure(const Canvas& canvas, Suit suit, int face) {
     cairo_rectangle(cr, 13.5, 6.5, 28, 59);
     fillPath(canvas, CREAM);
     bothWays(canvas, [&] { courtHalf(canvas, suit, face); });
-    // The frame and the line between the halves.
+    // The frame.
     cairo_rectangle(cr, 13.5, 6.5, 28, 59);
     canvas.setColour(suitColour(suit));
     cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 14, 36);
-    cairo_line_to(cr, 41, 36);
-    cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
 }
 
@@ -692,31 +692,35 @@ void crescentMoon(const Canvas& field) {
 
 void cloverTiles(const Canvas& field) {
     cairo_t* cr = field.cr();
-    for (int row = -1; row < 8; ++row)
-        for (int col = -1; col < 6; ++col) {
-            double cx = col * 12 + (row & 1) * 6 + 3, cy = row * 10 + 4;
-            for (int leaf = 0; leaf < 4; ++leaf) {
-                double a = leaf * M_PI / 2 + M_PI / 4;
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, cx + 2.2 * std::cos(a), cy + 2.2 * std::sin(a), 2.1, 0, 2 * M_PI);
-            }
-            field.setColour((row + col) % 3 == 0 ? Colour{150, 210, 120} : Colour{90, 170, 96});
-            cairo_fill(cr);
+    for (int row = -1; row < 6; ++row)
+        for (int col = -1; col < 4; ++col) {
+            double cx = col * 16 + (row & 1) * 8 + 8.5, cy = row * 13 + 7;
             cairo_move_to(cr, cx, cy);
-            cairo_curve_to(cr, cx + 0.5, cy + 3, cx + 1.5, cy + 4, cx + 2.5, cy + 5);
-            field.setColour(Colour{90, 170, 96});
-            cairo_set_line_width(cr, 0.8);
+            cairo_curve_to(cr, cx + 0.5, cy + 4, cx + 2, cy + 6, cx + 4, cy + 7);
+            field.setColour(Colour{60, 150, 90});
+            cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
+            // Four heart-shaped leaves, their points meeting in the middle.
+            for (int leaf = 0; leaf < 4; ++leaf) {
+                cairo_save(cr);
+                cairo_translate(cr, cx, cy);
+                cairo_rotate(cr, leaf * M_PI / 2 + M_PI / 4);
+                suitPath(cr, Suit::Hearts, 0, -3.3, 6.6);
+                cairo_restore(cr);
+            }
+            field.setColour((row + col) % 3 == 0 ? Colour{120, 200, 130} : Colour{70, 160, 96});
+            cairo_fill(cr);
         }
 }
 
+// Suits in rows on a dark ground: dark so that a face-down card never reads as a face.
 void suitTiles(const Canvas& field) {
     cairo_t* cr = field.cr();
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 4; ++col) {
             Suit suit = Suit((row + col) % 4);
             suitPath(cr, suit, 6.5 + col * 12, 5.5 + row * 11, 7.0);
-            field.setColour(isRedSuit(suit) ? Colour{190, 30, 40} : Colour{30, 30, 36});
+            field.setColour(isRedSuit(suit) ? Colour{224, 190, 92} : Colour{240, 232, 210});
             cairo_fill(cr);
         }
 }
@@ -813,9 +817,9 @@ BackDesign backDesign(int set, int back) {
                 }};
     // Set 4: the card room.
     case 15:
-        return {"Suits", plain(Colour{240, 226, 186}), [](const Canvas& f) {
+        return {"Suits", plain(Colour{24, 32, 66}), [](const Canvas& f) {
                     suitTiles(f);
-                    innerFrame(f, Colour{150, 110, 40});
+                    innerFrame(f, Colour{224, 190, 92});
                 }};
     case 16:
         return {"Tartan", tartan(), {}};
