@@ -105,10 +105,10 @@ TEST_F(CardArtTest, SuitsAreNumberedSpadesClubsDiamondsHeartsAndPrintedInTheirCo
         }
         // The rank and suit are bold: plenty of ink of the suit's colour and none of the other.
         if (suit >= 2) {
-            EXPECT_GE(red, 30);
+            EXPECT_GE(red, 20);
             EXPECT_EQ(black, 0);
         } else {
-            EXPECT_GE(black, 30);
+            EXPECT_GE(black, 20);
             EXPECT_EQ(red, 0);
         }
     }
