@@ -82,9 +82,9 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry) const {
     cairo_restore(cr_);
 }
 
-void Canvas::polygon(std::initializer_list<Point> points) const {
+void Canvas::polygon(std::initializer_list<PathPoint> points) const {
     bool first = true;
-    for (const Point& p : points) {
+    for (const PathPoint& p : points) {
         if (first)
             cairo_move_to(cr_, p.x, p.y);
         else
@@ -94,7 +94,7 @@ void Canvas::polygon(std::initializer_list<Point> points) const {
     cairo_close_path(cr_);
 }
 
-void Canvas::fillGradient(Point from, Point to, const Colour& start, const Colour& end) const {
+void Canvas::fillGradient(PathPoint from, PathPoint to, const Colour& start, const Colour& end) const {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
     cairo_pattern_add_color_stop_rgb(gradient, 0, start.r / 255.0, start.g / 255.0, start.b / 255.0);
     cairo_pattern_add_color_stop_rgb(gradient, 1, end.r / 255.0, end.g / 255.0, end.b / 255.0);

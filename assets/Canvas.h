@@ -16,7 +16,7 @@ struct Colour {
     float r = 0, g = 0, b = 0;
 };
 
-struct Point {
+struct PathPoint {
     double x = 0, y = 0;
 };
 
@@ -46,9 +46,9 @@ public:
     void roundedRect(double x, double y, double w, double h, double radius) const;
     void ellipse(double cx, double cy, double rx, double ry) const;
     // Adds a closed polygon through the points to the current path.
-    void polygon(std::initializer_list<Point> points) const;
+    void polygon(std::initializer_list<PathPoint> points) const;
     // Fills the current path with a linear gradient from one point to another.
-    void fillGradient(Point from, Point to, const Colour& start, const Colour& end) const;
+    void fillGradient(PathPoint from, PathPoint to, const Colour& start, const Colour& end) const;
 
     // An opaque picture: pixels composed over black, error diffusion of the given strength (0 none,
     // 1 full) to hide banding in gradients. Index 0 never appears.
