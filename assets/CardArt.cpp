@@ -67,10 +67,10 @@ const char* rankText(int face) {
 void cornerIndex(const Canvas& canvas, const TextFace& font, Suit suit, int face) {
     cairo_t* cr = canvas.cr();
     const std::string text = rankText(face);
-    const double centreX = 6.6;
+    const double centreX = 6.8;
     // Every rank is fitted into the same box, from the cap line to the baseline: "J" and "Q" would
     // otherwise hang below it, and "10" would be too wide for the strip.
-    const double top = 2.2, bottom = 10.8, widest = 11.0;
+    const double top = 2.2, bottom = 10.8, widest = 10.6;
     font.use(canvas, 11.0);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
@@ -83,7 +83,7 @@ void cornerIndex(const Canvas& canvas, const TextFace& font, Suit suit, int face
     cairo_text_path(cr, text.c_str());
     cairo_restore(cr);
     fillPath(canvas, suitColour(suit));
-    suitPath(cr, suit, centreX, 16.2, 8.0);
+    suitPath(cr, suit, 6.5, 16.2, 8.0);
     fillPath(canvas, suitColour(suit));
 }
 
@@ -94,7 +94,8 @@ struct Pip {
 };
 
 std::vector<Pip> pipLayout(int count) {
-    const double l = 19.0, c = 27.5, r = 36.0, top = 12.0, bottom = 60.0, mid = 36.0;
+    // Columns on pixel centres, so that the narrow stems of spades and clubs come out solid.
+    const double l = 19.5, c = 27.5, r = 35.5, top = 12.0, bottom = 60.0, mid = 36.0;
     const double q1 = 28.0, q2 = 44.0; // the inner rows of four-row columns
     std::vector<Pip> pips;
     auto pair = [&](double y) {

@@ -9,10 +9,11 @@ namespace {
 // The flared stem under spades and clubs, in unit coordinates (the symbol spans -0.5..0.5).
 void stem(cairo_t* cr) {
     // Clockwise, as every other part, so that the parts add up under the winding rule.
-    cairo_move_to(cr, 0.05, 0.12);
-    cairo_curve_to(cr, 0.06, 0.32, 0.14, 0.44, 0.26, 0.5);
-    cairo_line_to(cr, -0.26, 0.5);
-    cairo_curve_to(cr, -0.14, 0.44, -0.06, 0.32, -0.05, 0.12);
+    // A sturdy neck: a hairline one would vanish at pip size.
+    cairo_move_to(cr, 0.08, 0.12);
+    cairo_curve_to(cr, 0.09, 0.32, 0.17, 0.44, 0.28, 0.5);
+    cairo_line_to(cr, -0.28, 0.5);
+    cairo_curve_to(cr, -0.17, 0.44, -0.09, 0.32, -0.08, 0.12);
     cairo_close_path(cr);
 }
 
