@@ -87,9 +87,10 @@ TEST_F(CardArtTest, CardsAreOpaqueInsideTheirRoundedCornersAndClearOutside) {
 }
 
 TEST_F(CardArtTest, TheVisibleStripOfAFannedCardTellsEveryFaceApart) {
-    std::set<std::vector<uint8_t>> seen;
-    for (int number = 2800; number <= 2851; ++number)
-        EXPECT_TRUE(seen.insert(corner(find(number)->image)).second) << number;
+    for (int a = 2800; a <= 2851; ++a)
+        for (int b = a + 1; b <= 2851; ++b) {
+            EXPECT_FALSE(corner(find(a)->image) == corner(find(b)->image)) << a << " " << b;
+        }
 }
 
 TEST_F(CardArtTest, SuitsAreNumberedSpadesClubsDiamondsHeartsAndPrintedInTheirColour) {
