@@ -193,8 +193,10 @@ void courtHalf(const Canvas& canvas, Suit suit, int face) {
     cairo_t* cr = canvas.cr();
     const bool red = isRedSuit(suit);
     const bool king = face == 12, queen = face == 11;
-    const Colour robe = red ? COURT_RED : ROYAL_BLUE;
-    const Colour trim = red ? ROYAL_BLUE : COURT_RED;
+    // The jack wears the colours the other way round, so the three courts differ at a glance.
+    const bool suitRobe = red != (face == 10);
+    const Colour robe = suitRobe ? COURT_RED : ROYAL_BLUE;
+    const Colour trim = suitRobe ? ROYAL_BLUE : COURT_RED;
     const Colour hair = king ? Colour{110, 74, 44} : queen ? Colour{200, 150, 60} : Colour{90, 52, 24};
     const Colour steel{200, 206, 214};
     const double headY = 17.6;
