@@ -55,6 +55,27 @@ TEST(PokerArchiveTest, HoldsTheEnginePicturesAndTableBackgrounds) {
     EXPECT_LE(textCursor->height(), 15);
 }
 
+TEST(PokerArchiveTest, HoldsCardsAndPicturesWithSeveralCels) {
+    PokerArchive poker;
+    for (int id : {2800, 2851, 2910, 2944}) {
+        SCOPED_TRACE(id);
+        Bitmap* card = poker.picture(id);
+        ASSERT_NE(card->data(), nullptr);
+        EXPECT_NE(dynamic_cast<CelBitmap*>(card), nullptr);
+        EXPECT_EQ(card->width(), 55);
+        EXPECT_EQ(card->height(), 72);
+    }
+    // The seat button and the card markers carry three cels in their one loop.
+    for (int id : {3142, 3700, 3710}) {
+        SCOPED_TRACE(id);
+        auto* texture = dynamic_cast<CelBitmap*>(poker.picture(id));
+        ASSERT_NE(texture, nullptr);
+        ASSERT_NE(texture->data(), nullptr);
+        EXPECT_EQ(texture->loopCount(), 1);
+        EXPECT_EQ(texture->celCount(), 3);
+    }
+}
+
 TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
     PokerArchive poker;
     auto* palette = static_cast<Palette*>(poker.app.library->get(RESOURCE_PALETTE, 3100));
