@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CountedObject.h"
+#include "engine/ObjectList.h"
 #include "engine/Startup.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@ class IniFile;
 class MainWindow;
 class Palette;
 class RandomPool;
+class ResourceLibrary;
 class TickTimer;
 
 // The program's frame: builds the engine's fixed parts around the main loop and tears them down.
@@ -35,6 +37,10 @@ public:
     // The current screen palette: a cached resource, not owned.
     Palette* palette = nullptr;
     IniFile* settings = nullptr;
+    // The default library over every archive found, owned; and every live library, which the
+    // cache purge walks (not owned).
+    ResourceLibrary* resourceLibrary = nullptr;
+    ObjectList libraries;
     RandomPool* randomPool = nullptr;
     int exitCode = 0;
     GameFactory makeGame;
