@@ -78,7 +78,6 @@ Player::Player(PokerTable& owner) : table(owner) {
         online = 0;
         money = casino.getCash(casino.currentPlayer()) / 100;
     }
-    std::memset(observations, 0, sizeof observations);
 }
 
 Player::~Player() {
@@ -106,11 +105,29 @@ void Player::newHand(int cardsOnly) {
         return;
     handsDealt = 0;
     delete character;
-    character = table.room().makeCharacter(seat, personality);
+    character = table.room().makeCharacter(seat, getPersonality());
     createNameLabel();
     createMoneyLabel();
     createHandLabels();
     createActionLabels();
+    applyPersonality();
+}
+
+int32_t Player::tableTutorialCharacter() const {
+    return table.tutorialCharacter;
+}
+
+bool Player::tableTournamentRunning() const {
+    return table.isTournament();
+}
+
+TournamentStanding Player::tableTournamentStanding() const {
+    TournamentStanding standing;
+    table.getSeatStanding(seat, standing.place, standing.behind);
+    standing.bigBet = table.getBigBet() > 0 ? table.getBigBet() : 1;
+    standing.tournamentLength = int16_t(table.getTournamentLength());
+    standing.handsPlayed = int16_t(table.getTournamentHandsPlayed());
+    return standing;
 }
 
 int32_t Player::addMoney(int32_t n) {
@@ -264,7 +281,7 @@ void Player::sortAndLayout() {
     layoutHand();
 }
 
-void Player::markCards(const SeatCards& cards, int mode) {
+void Player::markCards(CardList cards, int mode) {
     static constexpr int FIRST_MARKER[4] = {0, 0, 2, 4};
     static constexpr int CEL[4] = {2, 0, 1, 2};
     static constexpr int DROP[4] = {21, 19, 37, 21};
@@ -293,22 +310,22 @@ PlayingCard* Player::dealtCard(int n) const {
     return n >= 0 && n < count ? cardAt(count - 1 - n) : nullptr;
 }
 
-void Player::addDealtRange(SeatCards& out, int first, int last, CardCode (*convert)(const PlayingCard&)) const {
+void Player::addDealtRange(CardList& out, int first, int last, CardCode (*convert)(const PlayingCard&)) const {
     for (int n = first; n <= last; ++n)
         if (PlayingCard* card = dealtCard(n))
             out.add(convert(*card));
 }
 
-SeatCards Player::handCards() const {
-    SeatCards out;
+CardList Player::handCards() const {
+    CardList out;
     for (int i = 0; i < cardCount(); ++i)
         if (PlayingCard* card = cardAt(i))
             out.add(evalCard(*card));
     return out;
 }
 
-SeatCards Player::allCards() const {
-    SeatCards out;
+CardList Player::allCards() const {
+    CardList out;
     ObjectList* lists[2] = {hand, secondList};
     for (ObjectList* list : lists)
         for (int i = 0; list && i < list->count(); ++i)
@@ -317,16 +334,16 @@ SeatCards Player::allCards() const {
     return out;
 }
 
-SeatCards Player::handCardsQueenWild() const {
-    SeatCards out;
+CardList Player::handCardsQueenWild() const {
+    CardList out;
     for (int i = 0; i < cardCount(); ++i)
         if (PlayingCard* card = cardAt(i))
             out.add(evalCardQueenWild(*card));
     return out;
 }
 
-SeatCards Player::upCards() const {
-    SeatCards out;
+CardList Player::upCards() const {
+    CardList out;
     if (table.getDealKind() == DEAL_FIVE_STUD)
         addDealtRange(out, 1, 4, &Player::evalCard);
     else
@@ -334,8 +351,8 @@ SeatCards Player::upCards() const {
     return out;
 }
 
-SeatCards Player::upCardsWild() const {
-    SeatCards out;
+CardList Player::upCardsWild() const {
+    CardList out;
     addDealtRange(out, 2, 5, &Player::evalCardThreesNinesWild);
     for (int i = secondList ? secondList->count() - 1 : -1; i >= 0; --i)
         if (PlayingCard* card = secondList->at<PlayingCard>(i))
@@ -343,17 +360,17 @@ SeatCards Player::upCardsWild() const {
     return out;
 }
 
-SeatCards Player::holeCards() const {
-    SeatCards out;
+CardList Player::holeCards() const {
+    CardList out;
     addDealtRange(out, 0, table.getDealKind() == DEAL_FIVE_STUD ? 0 : 1, &Player::evalCard);
     addDealtRange(out, 6, cardCount() - 1, &Player::evalCard);
     return out;
 }
 
-SeatCards Player::crissCrossLineCards(int row, int turned) const {
+CardList Player::crissCrossLineCards(int row, int turned) const {
     // Hand-list index 0 the centre, 1 right, 2 bottom, 3 left, 4 top; turned top, left, bottom,
     // right, centre.
-    SeatCards out;
+    CardList out;
     const bool turnedUp[5] = {turned > 4, turned > 3, turned > 2, turned > 1, turned > 0};
     const bool inLine[5] = {true, row == 1, row == 0, row == 1, row == 0};
     for (int index = 0; index < 5; ++index)
@@ -363,8 +380,8 @@ SeatCards Player::crissCrossLineCards(int row, int turned) const {
     return out;
 }
 
-SeatCards Player::cincinnatiTurnedCards(int turned) const {
-    SeatCards out;
+CardList Player::cincinnatiTurnedCards(int turned) const {
+    CardList out;
     for (int index = 0; index < 4; ++index)
         if (turned > 3 - index)
             if (PlayingCard* card = cardAt(index))

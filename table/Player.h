@@ -2,11 +2,11 @@
 
 #include "cards/CardCode.h"
 #include "cards/HandValue.h"
-#include "engine/BaseObject.h"
+#include "cards/CardList.h"
 #include "engine/ObjectList.h"
 #include "table/DisplayModel.h"
 #include "table/PlayerKind.h"
-#include "table/SavedTableRecord.h"
+#include "opponents/SeatPersonality.h"
 
 #include <cstdint>
 
@@ -15,28 +15,11 @@ class PokerCharacter;
 class PokerTable;
 class Script;
 
-// A seat's cards as card codes for the evaluator and the decisions, in the order they were taken.
-struct SeatCards {
-    static constexpr int CAPACITY = 24;
-    CardCode cards[CAPACITY];
-    int count = 0;
-
-    void add(CardCode card) {
-        if (count < CAPACITY)
-            cards[count++] = card;
-    }
-    bool contains(CardCode card) const {
-        for (int i = 0; i < count; ++i)
-            if (cards[i] == card)
-                return true;
-        return false;
-    }
-};
-
 // One seat of the table: who sits there, the money on the table and set aside, the seat's part in
 // the current hand, its cards and their places on the felt, its character and its labels. Seat -1
-// is the board seat, which holds only the community cards.
-class Player : public BaseObject {
+// is the board seat, which holds only the community cards. The personality, mood, bet style and
+// observations of the seat are its personality side, which reads the table through the overrides.
+class Player : public SeatPersonality {
 public:
     static constexpr int MARKERS = 7;
 
@@ -63,16 +46,10 @@ public:
     void setPotIndex(int32_t n) { potIndex = n; }
     int32_t getAutoAnte() const { return autoAnte; }
     void setAutoAnte(int32_t flag) { autoAnte = flag; }
-    int32_t getPersonality() const { return personality; }
-    void setPersonality(int32_t n) { personality = n; }
     int32_t getSeat() const { return seat; }
     void setSeat(int32_t newSeat);
     int32_t getRaiseAmount() const { return raiseAmount; }
     void setRaiseAmount(int32_t n) { raiseAmount = n; }
-    int16_t getBetStyle() const { return betStyle; }
-    void setBetStyle(int16_t style) { betStyle = style; }
-    int16_t getMood() const { return mood; }
-    void setMood(int16_t newMood) { mood = newMood; }
     void countHand() { ++handsDealt; }
     int32_t getHandsDealt() const { return handsDealt; }
     int32_t seatX() const { return x; }
@@ -90,16 +67,16 @@ public:
     void layoutHand();
     void sortAndLayout();
     void layoutHandFacing(int raised);
-    void markCards(const SeatCards& cards, int mode);
+    void markCards(CardList cards, int mode);
     void hideMarkers();
-    SeatCards handCards() const;
-    SeatCards allCards() const;
-    SeatCards handCardsQueenWild() const;
-    SeatCards upCards() const;
-    SeatCards upCardsWild() const;
-    SeatCards holeCards() const;
-    SeatCards crissCrossLineCards(int row, int turned) const;
-    SeatCards cincinnatiTurnedCards(int turned) const;
+    CardList handCards() const;
+    CardList allCards() const;
+    CardList handCardsQueenWild() const;
+    CardList upCards() const;
+    CardList upCardsWild() const;
+    CardList holeCards() const;
+    CardList crissCrossLineCards(int row, int turned) const;
+    CardList cincinnatiTurnedCards(int turned) const;
     PlayingCard* cardAt(int index) const { return hand ? hand->at<PlayingCard>(index) : nullptr; }
     int cardCount() const { return hand ? hand->count() : 0; }
 
@@ -130,9 +107,10 @@ public:
     void showAction(int32_t code, int32_t amount);
     void hideActionLabels();
 
-    // The 3752-byte observation block, raw as the saved table keeps it.
-    uint8_t* observationBlock() { return observations; }
-    const uint8_t* observationBlock() const { return observations; }
+    // What the personality side reads of the table.
+    int32_t tableTutorialCharacter() const override;
+    bool tableTournamentRunning() const override;
+    TournamentStanding tableTournamentStanding() const override;
 
     // Fields, in the order the seat keeps them.
     ObjectList* hand = nullptr;
@@ -154,7 +132,6 @@ public:
     DisplayPicture numberedBalloon;
     DisplayPicture balloon2;
     DisplayPicture markers[MARKERS];
-    int16_t mood = 0;
     int16_t labelScheme = 0;
     int32_t handsDealt = 0;
     int32_t money = 0;
@@ -163,15 +140,12 @@ public:
     int32_t inHand = 1;
     int32_t potIndex = -1;
     int32_t autoAnte = 0;
-    int32_t personality = 1;
     int32_t seat = 0;
     int32_t raiseAmount = 0;
-    int16_t betStyle = 0;
     // The draw games' notes: cards discarded at the draw (-1 none yet, 0 stood pat) and whether the
     // seat opened a Jacks or Better pot.
     int32_t cardsDrawn = -1;
     int32_t openedPot = 0;
-    uint8_t observations[SavedTableRecord::OBSERVATION_BYTES];
 
 private:
     PokerTable& table;
@@ -183,7 +157,7 @@ private:
     int32_t sortValue(const PlayingCard& card) const;
     // The card that was dealt at position n of the hand (0 the first), null past the end.
     PlayingCard* dealtCard(int n) const;
-    void addDealtRange(SeatCards& out, int first, int last, CardCode (*convert)(const PlayingCard&)) const;
+    void addDealtRange(CardList& out, int first, int last, CardCode (*convert)(const PlayingCard&)) const;
     void showPicture(DisplayPicture& picture, bool shown);
 };
 

@@ -363,12 +363,16 @@ void PokerTable::newHandsByPersonality(int32_t highest, bool showSeats) {
 
 void PokerTable::drawCharacters(int32_t (&drawn)[8], int count) {
     for (int i = 0; i < count; ++i) {
-        bool repeated = true;
-        while (repeated) {
-            drawn[i] = randomBelow(10);
-            repeated = false;
+        // A draw is repeated until it differs from those before it. A pool that keeps answering
+        // the same numbers must not hold the table up for ever, so after many tries the lowest
+        // character not yet drawn is taken.
+        for (int attempt = 0;; ++attempt) {
+            drawn[i] = attempt < 1000 ? randomBelow(10) : attempt - 1000;
+            bool repeated = false;
             for (int j = 0; j < i; ++j)
                 repeated = repeated || drawn[j] == drawn[i];
+            if (!repeated)
+                break;
         }
     }
 }
@@ -423,7 +427,7 @@ void PokerTable::createSeats() {
             if (record.kind[i] != PLAYER_EMPTY) {
                 player->setMoney(record.money[i]);
                 player->setReserve(record.reserve[i]);
-                std::memcpy(player->observationBlock(), record.observations[i], SavedTableRecord::OBSERVATION_BYTES);
+                player->observationBlock().loadBytes(record.observations[i], SavedTableRecord::OBSERVATION_BYTES);
             } else {
                 player->setKind(PLAYER_EMPTY);
                 player->setPersonality(-1);
@@ -485,6 +489,13 @@ void PokerTable::emptySeat(int32_t seat) {
         return;
     clearTableCards(1);
     player->hideSeat();
+    // Whoever sits here next is a stranger to everybody, and everybody to him.
+    for (int16_t other = 0; other < 8; ++other) {
+        if (other == seat || !seats[other])
+            continue;
+        player->clearObservationsAbout(other);
+        seats[other]->clearObservationsAbout(int16_t(seat));
+    }
 }
 
 void PokerTable::showSeatLabels(int32_t seat) {
@@ -954,7 +965,7 @@ SavedTableRecord* PokerTable::buildSavedTable() const {
         record->personality[i] = seat->getPersonality();
         record->money[i] = seat->getMoney();
         record->reserve[i] = seat->getReserve();
-        std::memcpy(record->observations[i], seat->observationBlock(), SavedTableRecord::OBSERVATION_BYTES);
+        seat->observationBlock().saveBytes(record->observations[i]);
     }
     record->dealer = dealer;
     record->fridayRotationSeat = rotations.fridayRotationSeat;

@@ -175,8 +175,13 @@ bool SavedTableRecord::mend(bool offline) {
     }
     if (tournamentOn) {
         // The tournament's end goes back to these.
-        savedLevel = storedTableLevel(savedLevel);
-        savedMultiplier = storedStakesMultiplier(savedMultiplier);
+        if (storedTableLevel(savedLevel) != savedLevel ||
+            storedStakesMultiplier(savedMultiplier) != savedMultiplier) {
+            trace("Saved table: level %d and multiplier %d to return to after the tournament mended.\n",
+                  savedLevel, savedMultiplier);
+            savedLevel = storedTableLevel(savedLevel);
+            savedMultiplier = storedStakesMultiplier(savedMultiplier);
+        }
     } else {
         // Money is only set aside during a tournament; outside one it goes back on the table.
         for (int i = 0; i < SEATS; ++i) {
