@@ -16,7 +16,7 @@ struct SeatPoint {
 };
 
 // Seats -1 (the board) and 0..7.
-constexpr SeatPoint SEAT_POSITIONS[9] = {{119, 268}, {14, 95},   {218, 95},  {530, 95}, {539, 235},
+constexpr SeatPoint SEAT_POSITIONS[9] = {{119, 268}, {14, 95},   {218, 95}, {530, 95}, {539, 235},
                                          {530, 375}, {321, 375}, {14, 375}, {2, 235}};
 
 constexpr int32_t NAME_PLATE_PICTURE = 3105;
@@ -148,7 +148,12 @@ void Player::setKind(PlayerKind newKind) {
         return;
     const int32_t multiplier = table.getStakesMultiplier() > 0 ? table.getStakesMultiplier() : 1;
     const int32_t b = table.getBigBet() / multiplier;
-    money = b >= 20000 ? 500000 : b >= 4000 ? 100000 : b >= 1000 ? 25000 : b >= 200 ? 5000 : b >= 50 ? 1000 : 200;
+    money = b >= 20000  ? 500000
+            : b >= 4000 ? 100000
+            : b >= 1000 ? 25000
+            : b >= 200  ? 5000
+            : b >= 50   ? 1000
+                        : 200;
 }
 
 void Player::setSeat(int32_t newSeat) {
@@ -310,7 +315,8 @@ PlayingCard* Player::dealtCard(int n) const {
     return n >= 0 && n < count ? cardAt(count - 1 - n) : nullptr;
 }
 
-void Player::addDealtRange(CardList& out, int first, int last, CardCode (*convert)(const PlayingCard&)) const {
+void Player::addDealtRange(CardList& out, int first, int last,
+                           CardCode (*convert)(const PlayingCard&)) const {
     for (int n = first; n <= last; ++n)
         if (PlayingCard* card = dealtCard(n))
             out.add(convert(*card));

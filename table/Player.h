@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cards/CardCode.h"
-#include "cards/HandValue.h"
 #include "cards/CardList.h"
+#include "cards/HandValue.h"
 #include "engine/ObjectList.h"
+#include "opponents/SeatPersonality.h"
 #include "table/DisplayModel.h"
 #include "table/PlayerKind.h"
-#include "opponents/SeatPersonality.h"
 
 #include <cstdint>
 

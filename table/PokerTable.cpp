@@ -25,9 +25,9 @@ struct Point {
     int32_t y;
 };
 
-constexpr Point DEAL_ORIGINS[8] = {{60, -40}, {250, -40}, {500, -40}, {600, 205},
+constexpr Point DEAL_ORIGINS[8] = {{60, -40},  {250, -40}, {500, -40}, {600, 205},
                                    {600, 305}, {250, 400}, {60, 400},  {10, 205}};
-constexpr Point DEALER_BUTTON_PLACES[8] = {{21, 75},   {225, 75}, {600, 75}, {609, 215},
+constexpr Point DEALER_BUTTON_PLACES[8] = {{21, 75},   {225, 75},  {600, 75}, {609, 215},
                                            {600, 355}, {391, 355}, {21, 355}, {9, 215}};
 
 constexpr int32_t DEALER_BUTTON_PICTURE = 3115;
@@ -427,7 +427,8 @@ void PokerTable::createSeats() {
             if (record.kind[i] != PLAYER_EMPTY) {
                 player->setMoney(record.money[i]);
                 player->setReserve(record.reserve[i]);
-                player->observationBlock().loadBytes(record.observations[i], SavedTableRecord::OBSERVATION_BYTES);
+                player->observationBlock().loadBytes(record.observations[i],
+                                                     SavedTableRecord::OBSERVATION_BYTES);
             } else {
                 player->setKind(PLAYER_EMPTY);
                 player->setPersonality(-1);
@@ -698,7 +699,8 @@ DealResult PokerTable::dealCard(Player* seat, int count, int faceUp, Script* scr
                 result = DEALT_THREE;
             else if (code.rank() == CARD_RANK_FOUR)
                 result = DEALT_FOUR;
-        } else if (specialCheck == FACEUP_QUEEN_REDEAL && code == CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES)) {
+        } else if (specialCheck == FACEUP_QUEEN_REDEAL &&
+                   code == CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES)) {
             result = DEALT_QUEEN_OF_SPADES;
         }
     }
@@ -710,7 +712,8 @@ void PokerTable::dealCrissCrossCard(Player* board, Script* script) {
         {99, -106, 100}, {86, -84, 101}, {99, -62, 104}, {112, -84, 103}, {99, -84, 102}};
     if (!board)
         return;
-    const bool cardsLeft = (deck && dealIndex < deck->count()) || (discards && discardIndex < discards->count());
+    const bool cardsLeft =
+        (deck && dealIndex < deck->count()) || (discards && discardIndex < discards->count());
     if (!cardsLeft) {
         trace("PokerTable::dealCrissCrossCard: no card left in the deck or the discards.\n");
         room_.cueScript(script);
@@ -908,8 +911,8 @@ int PokerTable::insertHighScore(int32_t seat) {
     HighScoreTable scores(game, level);
     scores.load(*file);
     const char* name = player->getKind() == PLAYER_HUMAN ? casino_.currentPlayerName()
-                       : player->character                ? player->character->name()
-                                                          : "";
+                       : player->character               ? player->character->name()
+                                                         : "";
     const int place = scores.insert(player->getMoney(), name);
     if (place > 0)
         scores.save(*file);
@@ -929,7 +932,8 @@ void PokerTable::showHighScores(int16_t gameNumber, int16_t buyInLevel) {
         std::snprintf(rows.amounts[p], sizeof rows.amounts[p], "%s", MoneyText(scores.scores[p]).text());
     }
     std::snprintf(rows.title, sizeof rows.title, "%s", highScoreGameName(gameNumber));
-    std::snprintf(rows.buyInText, sizeof rows.buyInText, "%s Tournament", MoneyText(buyInOfLevel(buyInLevel)).text());
+    std::snprintf(rows.buyInText, sizeof rows.buyInText, "%s Tournament",
+                  MoneyText(buyInOfLevel(buyInLevel)).text());
     room_.showHighScorePanel(rows);
 }
 

@@ -74,9 +74,9 @@ int SavedTableRecord::write(RecordFile& file) const {
         if (file.writeBytes(observations[i], OBSERVATION_BYTES) != OBSERVATION_BYTES)
             return 0;
     }
-    const int32_t tail[10] = {dealer,           fridayRotationSeat,    mainRotationSeat, startSeat,
-                              tournamentOn,     tournamentHandsPlayed, tournamentLength, tournamentBuyIn,
-                              savedLevel,       savedMultiplier};
+    const int32_t tail[10] = {dealer,       fridayRotationSeat,    mainRotationSeat, startSeat,
+                              tournamentOn, tournamentHandsPlayed, tournamentLength, tournamentBuyIn,
+                              savedLevel,   savedMultiplier};
     for (int32_t value : tail)
         if (!writeInt(file, value))
             return 0;
@@ -97,9 +97,9 @@ int SavedTableRecord::read(RecordFile& file) {
         if (file.readBytes(observations[i], OBSERVATION_BYTES) != OBSERVATION_BYTES)
             return 0;
     }
-    int32_t* tail[10] = {&dealer,           &fridayRotationSeat,    &mainRotationSeat, &startSeat,
-                         &tournamentOn,     &tournamentHandsPlayed, &tournamentLength, &tournamentBuyIn,
-                         &savedLevel,       &savedMultiplier};
+    int32_t* tail[10] = {&dealer,       &fridayRotationSeat,    &mainRotationSeat, &startSeat,
+                         &tournamentOn, &tournamentHandsPlayed, &tournamentLength, &tournamentBuyIn,
+                         &savedLevel,   &savedMultiplier};
     for (int32_t* value : tail)
         if (!readInt(file, *value))
             return 0;
@@ -169,8 +169,8 @@ bool SavedTableRecord::mend(bool offline) {
     mendSeatField(startSeat, "start seat", 0, 0);
 
     if (tournamentOn && (tournamentLength <= 0 || tournamentBuyIn <= 0 || tournamentHandsPlayed < 0)) {
-        trace("Saved table: tournament %d/%d with buy-in %d ended.\n", tournamentHandsPlayed, tournamentLength,
-              tournamentBuyIn);
+        trace("Saved table: tournament %d/%d with buy-in %d ended.\n", tournamentHandsPlayed,
+              tournamentLength, tournamentBuyIn);
         tournamentOn = 0;
     }
     if (tournamentOn) {

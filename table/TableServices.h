@@ -69,7 +69,8 @@ public:
     virtual void openSitOutPanel(int32_t seat, Script* script) = 0;
     // A seat button at (x, y), priority 100.
     virtual void makeSeatButton(int32_t seat, int32_t x, int32_t y) = 0;
-    virtual void setSeatButtonCels(int32_t seat, int32_t up, int32_t down, int32_t over, int32_t disabled) = 0;
+    virtual void setSeatButtonCels(int32_t seat, int32_t up, int32_t down, int32_t over,
+                                   int32_t disabled) = 0;
     virtual void showSeatButton(int32_t seat) = 0;
 
     // Panels. buildPanels makes the deal panel (267, 193), the tournament panel (147, 56), the seat

@@ -42,7 +42,7 @@ TEST(DealerTest, TheDealerMovesToTheNextOccupiedSeatWithItsFlag) {
         EXPECT_EQ(table.getDealer(), c.to);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(f.seat(i).getAutoAnte(), i == c.to ? 1 : 0) << i;
-        const int32_t origins[8][2] = {{60, -40}, {250, -40}, {500, -40}, {600, 205},
+        const int32_t origins[8][2] = {{60, -40},  {250, -40}, {500, -40}, {600, 205},
                                        {600, 305}, {250, 400}, {60, 400},  {10, 205}};
         EXPECT_EQ(table.dealOriginX, origins[c.to][0]);
         EXPECT_EQ(table.dealOriginY, origins[c.to][1]);
@@ -111,7 +111,7 @@ struct DealCase {
 };
 
 TEST(DealingTest, EachGameDealsItsCardsFromTheTopOfTheDeck) {
-    const DealCase cases[] = {{GAME_TEXAS_HOLDEM, 2, 5}, {GAME_OMAHA, 4, 5},      {GAME_5_CARD_DRAW, 5, 0},
+    const DealCase cases[] = {{GAME_TEXAS_HOLDEM, 2, 5}, {GAME_OMAHA, 4, 5},       {GAME_5_CARD_DRAW, 5, 0},
                               {GAME_7_CARD_STUD, 6, 0},  {GAME_5_CARD_STUD, 5, 0}, {GAME_CINCINNATI, 4, 4}};
     for (const DealCase& c : cases) {
         SCOPED_TRACE(c.game);
@@ -191,7 +191,7 @@ TEST(DealingTest, TheDrawGamesDealOnFromTheReshuffledDiscardsAndNeverANullCard) 
 
 TEST(DealingTest, SpecialCardsAreReportedWhateverTheirFace) {
     struct Case {
-        int first;  // deck positions: 2 three of spades, 3 four, 11 queen
+        int first; // deck positions: 2 three of spades, 3 four, 11 queen
         int second;
         int check;
         DealResult result;
@@ -231,7 +231,8 @@ TEST(DealingTest, SecondListCardsAndTheCrissCrossBoard) {
     EXPECT_EQ(extra->look().x, 13 + f.seat(6).seatX() + 99);
     EXPECT_EQ(extra->look().y, f.seat(6).seatY() - 95);
 
-    const int32_t places[5][3] = {{99, -106, 100}, {86, -84, 101}, {99, -62, 104}, {112, -84, 103}, {99, -84, 102}};
+    const int32_t places[5][3] = {
+        {99, -106, 100}, {86, -84, 101}, {99, -62, 104}, {112, -84, 103}, {99, -84, 102}};
     Player& board = *table.boardSeat;
     for (int k = 0; k < 5; ++k) {
         table.dealCrissCrossCard(&board, SCRIPT);

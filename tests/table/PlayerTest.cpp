@@ -213,7 +213,8 @@ TEST(PlayerTest, ActionTextsAndTheirAmounts) {
 TEST(PlayerTest, HandNamesAndRankLetters) {
     HandValue highCard = HandValue::make(HAND_HIGH_CARD, RANK_ACE, RANK_KING, RANK_NINE, RANK_FOUR, RANK_TWO);
     EXPECT_STREQ(handValueText(highCard).text, "A-K-9-4-2");
-    HandValue wheel = HandValue::make(HAND_HIGH_CARD, RANK_FIVE, RANK_FOUR, RANK_THREE, RANK_TWO, RANK_LOW_ACE);
+    HandValue wheel =
+        HandValue::make(HAND_HIGH_CARD, RANK_FIVE, RANK_FOUR, RANK_THREE, RANK_TWO, RANK_LOW_ACE);
     EXPECT_STREQ(handValueText(wheel).text, "5-4-3-2-A");
     HandValue shortHand = HandValue::make(HAND_HIGH_CARD, RANK_TEN, RANK_JACK);
     EXPECT_STREQ(handValueText(shortHand).text, "T-J-x-x-x");

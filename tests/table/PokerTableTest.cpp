@@ -66,8 +66,11 @@ TEST(PokerTableTest, AFreshTableFollowsItsSettings) {
 
 TEST(PokerTableTest, ModeSettingsAndTheirMenuMarks) {
     TableFixture f;
-    f.casino.profile.values = {{"TutorialMode", "1"}, {"ShowHandsMode", "1"}, {"TutorialCharacter", "11"},
-                               {"AutoAnte", "0"},    {"Sex", "0"}};
+    f.casino.profile.values = {{"TutorialMode", "1"},
+                               {"ShowHandsMode", "1"},
+                               {"TutorialCharacter", "11"},
+                               {"AutoAnte", "0"},
+                               {"Sex", "0"}};
     PokerTable& table = f.build();
     EXPECT_EQ(table.showHandsMode, 0);
     EXPECT_EQ(table.tutorialCharacter, 5);

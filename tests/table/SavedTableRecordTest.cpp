@@ -156,7 +156,8 @@ const MendCase MEND_CASES[] = {
 
 TEST(SavedTableRecordTest, DamagedRecordsAreMendedWithATraceLine) {
     std::vector<std::string> traced;
-    setTraceSink([](const char* text, void* context) { static_cast<std::vector<std::string>*>(context)->push_back(text); },
+    setTraceSink([](const char* text,
+                    void* context) { static_cast<std::vector<std::string>*>(context)->push_back(text); },
                  &traced);
     for (const MendCase& c : MEND_CASES) {
         SCOPED_TRACE(c.what);

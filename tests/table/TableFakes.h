@@ -90,7 +90,9 @@ public:
         lastFromY = fromY;
         lastStep = stepInterval;
     }
-    PokerCharacter* makeCharacter(int32_t, int32_t personality) override { return new FakeCharacter(personality); }
+    PokerCharacter* makeCharacter(int32_t, int32_t personality) override {
+        return new FakeCharacter(personality);
+    }
     void openSitOutPanel(int32_t seat, Script* script) override {
         sitOutSeat = seat;
         sitOutScript = script;

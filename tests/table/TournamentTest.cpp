@@ -17,7 +17,8 @@ TEST(TournamentTest, StartingSetsTheHumansMoneyAsideAndSeatsFreshOpponents) {
         int leaveEmpty;
         int computers;
     };
-    const Case cases[] = {{GAME_FRIDAY_OMAHA, 0, 7}, {GAME_FRIDAY_7_CARD_STUD, 1, 6}, {GAME_DEALERS_CHOICE, 1, 6}};
+    const Case cases[] = {
+        {GAME_FRIDAY_OMAHA, 0, 7}, {GAME_FRIDAY_7_CARD_STUD, 1, 6}, {GAME_DEALERS_CHOICE, 1, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         TableFixture f;
@@ -188,8 +189,10 @@ TEST(HighScoreTableTest, AScoreEntersBelowEqualScoresAndPushesTheRestDown) {
 TEST(HighScoreTableTest, ShowingAndClearingOneTable) {
     TableFixture f;
     PokerTable& table = f.build();
-    f.casino.profile.values = {{"PokerHighScore_3_5_1", "1234567"}, {"PokerHighName_3_5_1", "Zed"},
-                               {"PokerHighScore_3_5_2", "999"},     {"PokerHighScore_3_6_1", "77"}};
+    f.casino.profile.values = {{"PokerHighScore_3_5_1", "1234567"},
+                               {"PokerHighName_3_5_1", "Zed"},
+                               {"PokerHighScore_3_5_2", "999"},
+                               {"PokerHighScore_3_6_1", "77"}};
     table.showHighScores(3, 5);
     EXPECT_STREQ(f.room.highScores.title, "Omaha Hold'em Hi-Lo");
     EXPECT_STREQ(f.room.highScores.buyInText, "$100,000 Tournament");
