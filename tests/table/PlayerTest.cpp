@@ -168,8 +168,9 @@ TEST(PlayerTest, AnteDecisions) {
         EXPECT_EQ(seat.isInHand(), c.inHand);
         EXPECT_EQ(!f.room.cued.empty() && f.room.cued.back() == SCRIPT, c.cued);
         EXPECT_EQ(f.room.sitOutSeat == 4, c.panel);
-        if (c.panel)
+        if (c.panel) {
             EXPECT_EQ(table.getCurrentSeat(), 4);
+        }
     }
 }
 

@@ -208,8 +208,9 @@ TEST(PokerTableTest, ADamagedSavedGameStillGivesATableThatDeals) {
     EXPECT_EQ(table.getDealer(), 2); // from 0, seat 1 is empty
     table.deck->shuffle();
     for (int i = 0; i < 8; ++i)
-        if (f.seat(i).getKind() != PLAYER_EMPTY)
+        if (f.seat(i).getKind() != PLAYER_EMPTY) {
             EXPECT_EQ(table.dealCard(table.getSeat(i), 5, 0, nullptr, 0, 0, 0), DEALT_PLAIN);
+        }
 }
 
 TEST(PokerTableTest, TheSavedTableRoundTripsThroughTheFile) {
@@ -245,8 +246,9 @@ TEST(PokerTableTest, TheSavedTableRoundTripsThroughTheFile) {
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(second.seat(i).getKind(), first.seat(i).getKind()) << i;
         EXPECT_EQ(second.seat(i).getPersonality(), first.seat(i).getPersonality()) << i;
-        if (first.seat(i).getKind() != PLAYER_EMPTY)
+        if (first.seat(i).getKind() != PLAYER_EMPTY) {
             EXPECT_EQ(second.seat(i).getMoney(), first.seat(i).getMoney()) << i;
+        }
     }
     EXPECT_EQ(second.seat(3).observationBlock().handsDealt(OBSERVED_DRAW, 5, 4), 1);
 }

@@ -118,8 +118,9 @@ TEST(TournamentTest, QuittingGivesTheHumanTheChipsAndTheReserve) {
     EXPECT_EQ(table.getStakesMultiplier(), 2);
     // The new opponents bring the bankroll of the restored stakes.
     for (int i = 0; i < 8; ++i)
-        if (f.seat(i).getKind() == PLAYER_COMPUTER)
+        if (f.seat(i).getKind() == PLAYER_COMPUTER) {
             EXPECT_EQ(f.seat(i).getMoney(), 100000);
+        }
 }
 
 TEST(TournamentTest, OneSeatLeftWithChipsEndsItEarly) {
