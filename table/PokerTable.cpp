@@ -335,6 +335,45 @@ int PokerTable::isSplitHigh() const {
     return 0;
 }
 
+// The pot display.
+
+void PokerTable::updatePot(int32_t amountJustBet) {
+    potLabel.setText(potLabelText(pot.potTotal() * getChipUnit()));
+    setShown(potLabel, true, room_);
+    if (potTakesChip(amountJustBet, potChipCount))
+        addPotChips(amountJustBet);
+}
+
+void PokerTable::clearPotChips() {
+    setShown(potLabel, false, room_);
+    for (int i = 0; i < potChipCount; ++i)
+        setShown(potChips[i], false, room_);
+    potChipCount = 0;
+}
+
+void PokerTable::addPotChips(int32_t amount) {
+    if (potChipCount < 0 || potChipCount >= POT_CHIP_LIMIT)
+        return;
+    PotChipLayout& layout = PotChipLayout::shared();
+    const ChipStyle style = chipStyle == CHIP_STYLE_CASH ? CHIP_STYLE_CASH : CHIP_STYLE_PLAIN;
+    const int32_t picture = layout.choosePicture(amount, style);
+    int32_t width = 0, height = 0;
+    room_.pictureSize(picture, width, height);
+    const PotChipSpot spot = layout.place(picture, width, height, style, getFamily() == FAMILY_BOARD);
+    DisplayPicture& chip = potChips[potChipCount++];
+    chip.picture = picture;
+    chip.priority = spot.priority;
+    chip.x = spot.x;
+    chip.y = spot.y;
+    chip.made = true;
+    setShown(chip, true, room_);
+}
+
+void PokerTable::playChipSound() {
+    if (chipStyle == CHIP_STYLE_PLAIN)
+        room_.playSound(SOUND_POT_CHIPS);
+}
+
 // Seats.
 
 Player* PokerTable::getSeat(int32_t seat) const {
@@ -517,10 +556,7 @@ void PokerTable::clearTableCards(int withChips) {
     }
     setShown(splitMarker, false, room_);
     if (withChips) {
-        setShown(potLabel, false, room_);
-        for (int i = 0; i < potChipCount; ++i)
-            setShown(potChips[i], false, room_);
-        potChipCount = 0;
+        clearPotChips();
         setShown(gameLabel, false, room_);
     }
     if (boardSeat) {

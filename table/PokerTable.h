@@ -100,6 +100,14 @@ public:
     int32_t getSpreadMaxEarly() const { return limits.getSpreadMaxEarly(); }
     int32_t getSpreadMaxLate() const { return limits.getSpreadMaxLate(); }
 
+    // The pot display.
+    void updatePot(int32_t amountJustBet);
+    void clearPotChips();
+    void addPotChips(int32_t amount);
+    void setPlainChips() { chipStyle = CHIP_STYLE_PLAIN; }
+    void setCashChips() { chipStyle = CHIP_STYLE_CASH; }
+    void playChipSound();
+
     // Seats.
     void createSeats();
     Player* getSeat(int32_t seat) const;
@@ -187,7 +195,7 @@ public:
     int32_t tournamentHandsPlayed = 0;
     int32_t tournamentLength = 0;
     int32_t tournamentBuyIn = 0;
-    DisplayPicture potChips[50];
+    DisplayPicture potChips[POT_CHIP_LIMIT];
     int16_t potChipCount = 0;
     int32_t handOver = 1;
     int32_t chipStyle = 0;

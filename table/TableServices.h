@@ -58,6 +58,8 @@ public:
     virtual void updatePicture(DisplayPicture& picture) = 0;
     // A card's look changed (face, back, priority, shown) or it was placed.
     virtual void updateCard(PlayingCard& card) = 0;
+    // The size of a picture of the resource archives (0 by 0 when none holds it).
+    virtual void pictureSize(int32_t picture, int32_t& width, int32_t& height) = 0;
     virtual CardMotion* beginCardMotion(Script* script) = 0;
     // The card slides from the deal origin to its target at the CardSpeed step interval.
     virtual void moveCard(CardMotion* motion, PlayingCard& card, int32_t fromX, int32_t fromY, int32_t toX,

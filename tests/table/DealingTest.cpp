@@ -249,3 +249,34 @@ TEST(DealingTest, SecondListCardsAndTheCrissCrossBoard) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PotDisplayTest, TheLabelFollowsThePotAndEachBetThrowsAChip) {
+    TableFixture f;
+    PokerTable& table = f.build();
+    table.selectGame(GAME_FRIDAY_5_CARD_DRAW);
+    table.pot.beginHand(2);
+    table.pot.beginRound(0, 3);
+    table.pot.bet(1500);
+    table.updatePot(1500);
+    EXPECT_STREQ(table.potLabel.text, "Pot $1,500");
+    EXPECT_TRUE(table.potLabel.shown);
+    ASSERT_EQ(table.potChipCount, 1);
+    EXPECT_EQ(table.potChips[0].picture, 3465);
+    EXPECT_GE(table.potChips[0].x, 275);
+    EXPECT_LE(table.potChips[0].x, 358 - 20);
+    table.updatePot(0); // a check throws nothing
+    EXPECT_EQ(table.potChipCount, 1);
+    table.playChipSound();
+    EXPECT_EQ(f.room.sounds.back(), SOUND_POT_CHIPS);
+    table.setCashChips();
+    f.room.sounds.clear();
+    table.playChipSound();
+    EXPECT_TRUE(f.room.sounds.empty());
+    table.clearTableCards(1);
+    EXPECT_EQ(table.potChipCount, 0);
+    EXPECT_FALSE(table.potChips[0].shown);
+}
+
+} // namespace

@@ -79,6 +79,10 @@ public:
     void updateText(DisplayText&) override {}
     void updatePicture(DisplayPicture&) override {}
     void updateCard(PlayingCard&) override {}
+    void pictureSize(int32_t, int32_t& width, int32_t& height) override {
+        width = 20;
+        height = 10;
+    }
     CardMotion* beginCardMotion(Script* script) override {
         motionScripts.push_back(script);
         return nullptr;
