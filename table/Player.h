@@ -93,6 +93,7 @@ public:
     void showSeat();
     void createHandLabels();
     void showHandCategory(HandCategory category);
+    void showHandCategory(HandValue value) { showHandCategory(value.category()); }
     void showHandValue(HandValue value);
     void showLowHandValue(HandValue value);
     void hideHandName();

@@ -88,6 +88,7 @@ PokerTable::PokerTable(TableRoomServices& room, CasinoServices& casino) : room_(
 void PokerTable::takeSavedTable() {
     const int16_t slot = casino_.currentPlayer();
     const int32_t cashDollars = casino_.getCash(slot) / 100;
+    bool checkMoney = true;
     SavedTableRecord* record = casino_.takeSavedGame(slot);
     if (record) {
         const char* name = casino_.currentPlayerName();
@@ -96,8 +97,10 @@ void PokerTable::takeSavedTable() {
             return;
         }
     } else {
+        // A snapshot is the table as it was left; only the ATM can have changed the cash since.
         record = casino_.takeResumeTable();
-        if (casino_.takeBackFromAtm() && record) {
+        checkMoney = casino_.takeBackFromAtm();
+        if (checkMoney && record) {
             const int human = record->humanSeat();
             if (human >= 0)
                 record->money[human] = cashDollars;
@@ -110,7 +113,7 @@ void PokerTable::takeSavedTable() {
         return;
     }
     const int human = record->humanSeat();
-    if (human >= 0 && int64_t(record->money[human]) + record->reserve[human] != cashDollars) {
+    if (checkMoney && human >= 0 && int64_t(record->money[human]) + record->reserve[human] != cashDollars) {
         releaseSavedTable(record);
         return;
     }

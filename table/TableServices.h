@@ -67,7 +67,8 @@ public:
 
     // Seats.
     virtual PokerCharacter* makeCharacter(int32_t seat, int32_t personality) = 0;
-    // The seat's sit-in panel opens; its buttons set the seat in or out and cue the script.
+    // The seat's sit-in panel (the room makes one per seat at (268, 191), hidden) opens; its buttons
+    // set the seat in or out and cue the script.
     virtual void openSitOutPanel(int32_t seat, Script* script) = 0;
     // A seat button at (x, y), priority 100.
     virtual void makeSeatButton(int32_t seat, int32_t x, int32_t y) = 0;
