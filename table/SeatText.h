@@ -24,8 +24,8 @@ enum ActionLabel : int32_t {
 };
 
 struct ActionText {
-    char line1[24] = {};
-    char line2[24] = {};
+    char line1[64] = {};
+    char line2[64] = {}; // room for any amount MoneyText writes
     // The hand-name lines are hidden first: the sit-in answers and the announced games.
     bool hidesHandNames = false;
 };

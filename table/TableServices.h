@@ -33,9 +33,9 @@ class CardMotion;
 // The rows of the high-score panel.
 struct HighScoreRows {
     char title[40] = {};
-    char buyInText[40] = {};
+    char buyInText[80] = {};
     char names[5][12] = {};
-    char amounts[5][24] = {};
+    char amounts[5][64] = {};
 };
 
 class TableRoomServices {
