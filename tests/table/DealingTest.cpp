@@ -118,6 +118,7 @@ TEST(DealingTest, EachGameDealsItsCardsFromTheTopOfTheDeck) {
         TableFixture f;
         PokerTable& table = f.build();
         table.selectGame(c.game);
+        table.dealIndex = 17; // a shuffle starts the dealing again at the top
         table.deck->shuffle();
         EXPECT_EQ(table.dealIndex, 0);
         EXPECT_EQ(f.room.sounds.back(), SOUND_SHUFFLE);
