@@ -655,6 +655,20 @@ void PokerTable::moveDealerToOccupiedSeat() {
         now->setAutoAnte(1);
 }
 
+int32_t PokerTable::moveDealerForHand() {
+    int32_t inHand[TABLE_SEATS] = {};
+    for (int i = 0; i < TABLE_SEATS; ++i)
+        inHand[i] = seats[i] && seats[i]->getKind() != PLAYER_EMPTY && seats[i]->isInHand();
+    const bool friday = getVenue() == VENUE_FRIDAY_NIGHT && getFamily() != FAMILY_STUD;
+    int32_t& rotation = friday ? rotations.fridayRotationSeat : rotations.mainRotationSeat;
+    const int32_t other = friday ? rotations.mainRotationSeat : rotations.fridayRotationSeat;
+    const int32_t target = advanceRotation(rotation, other, rotations.startSeat, dealer, inHand);
+    if (validSeat(target) && inHand[target])
+        for (int step = 0; step < TABLE_SEATS && dealer != target; ++step)
+            advanceDealer();
+    return dealer;
+}
+
 void PokerTable::placeDealerButton() {
     if (!validSeat(dealer))
         return;

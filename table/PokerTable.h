@@ -127,6 +127,10 @@ public:
     int32_t getDealer() const { return dealer; }
     void advanceDealer();
     void moveDealerToOccupiedSeat();
+    // The deal scripts' dealer step: the Friday Night draw and board games move the Friday Night
+    // rotation, the Casino draw and board games and every stud game the main one; the rotation
+    // moves to the next seat in the hand and the dealer is advanced until it sits there.
+    int32_t moveDealerForHand();
     void placeDealerButton();
 
     // Dealing.

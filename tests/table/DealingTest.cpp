@@ -103,6 +103,44 @@ TEST(DealerTest, DealersChoiceMovesTheDealerAndLetsAComputerPick) {
     EXPECT_EQ(f.room.dealersChoicePanels, 1);
 }
 
+TEST(DealerTest, EachVenueMovesItsOwnRotation) {
+    struct Case {
+        GameIndex game;
+        bool friday;
+    };
+    const Case cases[] = {{GAME_TEXAS_HOLDEM, false},      {GAME_5_CARD_DRAW, false},
+                          {GAME_7_CARD_STUD, false},       {GAME_FRIDAY_OMAHA, true},
+                          {GAME_FRIDAY_5_CARD_DRAW, true}, {GAME_BASEBALL, false},
+                          {GAME_5_CARD_STUD, false},       {GAME_CRISS_CROSS, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        TableFixture f;
+        PokerTable& table = f.build();
+        table.selectGame(c.game);
+        seatAs(f, "CC.C.HCC");
+        for (int i = 0; i < 8; ++i)
+            f.seat(i).setInHand(i != 1);
+        table.setDealer(0);
+        table.rotations = {-1, -1, 6};
+        // Neither rotation has started: from the start seat 6 on to 7.
+        EXPECT_EQ(table.moveDealerForHand(), 7);
+        EXPECT_EQ(c.friday ? table.rotations.fridayRotationSeat : table.rotations.mainRotationSeat, 7);
+        EXPECT_EQ(c.friday ? table.rotations.mainRotationSeat : table.rotations.fridayRotationSeat, -1);
+        // Next hand: past seat 1 (out of the hand) and seat 2 (empty) to 3.
+        EXPECT_EQ(table.moveDealerForHand(), 0);
+        EXPECT_EQ(table.moveDealerForHand(), 3);
+        EXPECT_EQ(f.seat(3).getAutoAnte(), 1);
+        EXPECT_EQ(f.seat(0).getAutoAnte(), 0);
+    }
+    // The other rotation, not yet started, begins from the current dealer.
+    TableFixture f;
+    PokerTable& table = f.build();
+    table.selectGame(GAME_TEXAS_HOLDEM);
+    table.setDealer(4);
+    table.rotations = {-1, 2, 0};
+    EXPECT_EQ(table.moveDealerForHand(), 5);
+}
+
 // The cards a game deals to each seat and to the board, face up or down.
 struct DealCase {
     GameIndex game;
