@@ -173,7 +173,7 @@ int Player::anteDecision(Script* script) {
     switch (kind) {
     case PLAYER_EMPTY:
         inHand = 0;
-        room.cueScript(script);
+        cueScript(script);
         return 0;
     case PLAYER_REMOTE:
         // The network ante message decides.
@@ -182,7 +182,7 @@ int Player::anteDecision(Script* script) {
         if (online || (!table.getAutoAnte() && !autoAnte)) {
             if (!canAffordAnte()) {
                 inHand = 0;
-                room.cueScript(script);
+                cueScript(script);
                 return 0;
             }
             table.setCurrentSeat(seat);
@@ -194,7 +194,7 @@ int Player::anteDecision(Script* script) {
     case PLAYER_COMPUTER:
     default:
         inHand = canAffordAnte();
-        room.cueScript(script);
+        cueScript(script);
         return inHand;
     }
 }

@@ -713,7 +713,7 @@ DealResult PokerTable::dealCard(Player* seat, int count, int faceUp, Script* scr
         if (seat && count > 0)
             trace("PokerTable::dealCard: no card left in the deck or the discards.\n");
         // Nothing will move, so nothing would wake the script.
-        room_.cueScript(script);
+        cueScript(script);
         return deckUsedUp && !discardsLeft ? DEALT_OUT_OF_CARDS : DEALT_PLAIN;
     }
 
@@ -769,7 +769,7 @@ void PokerTable::dealCrissCrossCard(Player* board, Script* script) {
         (deck && dealIndex < deck->count()) || (discards && discardIndex < discards->count());
     if (!cardsLeft) {
         trace("PokerTable::dealCrissCrossCard: no card left in the deck or the discards.\n");
-        room_.cueScript(script);
+        cueScript(script);
         return;
     }
     CardMotion* motion = room_.beginCardMotion(script);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Script.h"
 #include "table/GameRules.h"
 #include "table/MenuMarks.h"
 
@@ -8,7 +9,6 @@
 class PlayingCard;
 class ProfileFile;
 class SavedTableRecord;
-class Script;
 struct DisplayPicture;
 struct DisplayText;
 
@@ -47,8 +47,6 @@ public:
     virtual int16_t colorScheme() const = 0;
     // The deal script of the family becomes the sub-script of the room's script.
     virtual void startDealScript(GameFamily family) = 0;
-    // Wakes the script on the next frame (Script::waitTicks (0)); null does nothing.
-    virtual void cueScript(Script* script) = 0;
     virtual void applyMenuMarks(const MenuMarks& marks) = 0;
     virtual void playSound(int32_t sound) = 0;
     virtual void setWaitCursor(bool on) = 0;
@@ -120,6 +118,12 @@ public:
     virtual int32_t myChips() const = 0;
     virtual void setMyChips(int32_t chips) = 0;
 };
+
+// To cue a script is to wake it on the next frame; null does nothing.
+inline void cueScript(Script* script) {
+    if (script)
+        script->waitTicks(0);
+}
 
 // Winnings categories of the player database.
 constexpr int32_t WINNINGS_NONE = -1;

@@ -10,7 +10,8 @@
 
 namespace {
 
-Script* const SCRIPT = reinterpret_cast<Script*>(0x1234);
+WatchedScript watched;
+Script* const SCRIPT = &watched;
 
 PlayerKind kindOf(char c) {
     return c == 'H' ? PLAYER_HUMAN : c == 'C' ? PLAYER_COMPUTER : PLAYER_EMPTY;
@@ -188,11 +189,12 @@ TEST(DealingTest, AUsedUpStudDeckDealsNothing) {
     TableFixture f;
     PokerTable& table = f.build();
     table.selectGame(GAME_7_CARD_STUD);
+    watched.wakeTick = WatchedScript::NOT_CUED;
     table.dealIndex = 52;
     table.discards->addTail(table.deck->cardAt(0));
     EXPECT_EQ(table.dealCard(table.getSeat(0), 3, 1, SCRIPT, 0, 0, 0), DEALT_OUT_OF_CARDS);
     EXPECT_EQ(f.seat(0).cardCount(), 0);
-    EXPECT_TRUE(f.room.cued.empty());
+    EXPECT_FALSE(watched.cued());
     EXPECT_TRUE(f.room.motionScripts.empty());
 }
 
@@ -215,9 +217,10 @@ TEST(DealingTest, TheDrawGamesDealOnFromTheReshuffledDiscardsAndNeverANullCard) 
     EXPECT_EQ(f.seat(1).cardAt(0)->look().priority, CARD_RAISED_BACK_PRIORITY);
 
     // With both used up a deal hands out nothing and still wakes its script.
+    watched.wakeTick = WatchedScript::NOT_CUED;
     EXPECT_EQ(table.dealCard(table.getSeat(2), 1, 0, SCRIPT, 0, 0, 0), DEALT_OUT_OF_CARDS);
     EXPECT_EQ(f.seat(2).cardCount(), 0);
-    EXPECT_EQ(f.room.cued.back(), SCRIPT);
+    EXPECT_TRUE(watched.cued());
     table.dealCrissCrossCard(table.boardSeat, SCRIPT);
     EXPECT_EQ(table.boardSeat->cardCount(), 0);
 

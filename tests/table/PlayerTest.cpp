@@ -9,7 +9,8 @@
 
 namespace {
 
-Script* const SCRIPT = reinterpret_cast<Script*>(0x5678);
+WatchedScript watched;
+Script* const SCRIPT = &watched;
 
 // Deck positions: 13 x suit (spades, clubs, diamonds, hearts) + face (ace, deuce .. king).
 int card(int suit, int face) {
@@ -164,9 +165,10 @@ TEST(PlayerTest, AnteDecisions) {
         seat.setMoney(c.money);
         seat.setAutoAnte(c.dealerFlag);
         seat.setInHand(7);
+        watched.wakeTick = WatchedScript::NOT_CUED;
         EXPECT_EQ(seat.anteDecision(SCRIPT), c.result);
         EXPECT_EQ(seat.isInHand(), c.inHand);
-        EXPECT_EQ(!f.room.cued.empty() && f.room.cued.back() == SCRIPT, c.cued);
+        EXPECT_EQ(watched.cued(), c.cued);
         EXPECT_EQ(f.room.sitOutSeat == 4, c.panel);
         if (c.panel) {
             EXPECT_EQ(table.getCurrentSeat(), 4);

@@ -69,7 +69,6 @@ public:
     bool isOnline() const override { return online; }
     int16_t colorScheme() const override { return scheme; }
     void startDealScript(GameFamily family) override { dealScripts.push_back(family); }
-    void cueScript(Script* script) override { cued.push_back(script); }
     void applyMenuMarks(const MenuMarks& marks) override {
         for (int i = 0; i < marks.count(); ++i)
             menu[marks.at(i).item].push_back(marks.at(i).kind);
@@ -126,7 +125,6 @@ public:
     bool online = false;
     int16_t scheme = 0;
     std::vector<GameFamily> dealScripts;
-    std::vector<Script*> cued;
     std::map<int32_t, std::vector<MenuMarkKind>> menu;
     std::vector<int32_t> sounds;
     std::vector<Script*> motionScripts;
@@ -217,6 +215,13 @@ inline SavedTableRecord* makeRecord(const char* name = "Alice") {
     record->startSeat = 6;
     return record;
 }
+
+// A script that tells whether it was cued.
+struct WatchedScript : Script {
+    WatchedScript() { wakeTick = NOT_CUED; }
+    bool cued() const { return wakeTick != NOT_CUED; }
+    static constexpr int NOT_CUED = 123456789;
+};
 
 // A table built and initialised over the two fakes.
 struct TableFixture {
