@@ -3,6 +3,7 @@
 #include "engine/Game.h"
 #include "engine/InputEvent.h"
 #include "engine/Memory.h"
+#include "engine/SoundCue.h"
 #include "engine/Startup.h"
 
 #include "platform/MessageQueue.h"
@@ -154,6 +155,11 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
         break;
     case platform::MessageKind::Character:
         keyEvent(*self, message.code & 0xFF);
+        break;
+    case platform::MessageKind::SystemKey:
+        // Alt with a digit: the ten sound keys, 9202 to 9211.
+        if (message.code >= '0' && message.code <= '9' && theGame && theGame->soundCue)
+            theGame->soundCue->play(9154 + message.code, -1, nullptr);
         break;
     default:
         // Menu commands, help and the sound keys join with the menus, the help viewer and the sound player.

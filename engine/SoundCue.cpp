@@ -1,0 +1,31 @@
+#include "engine/SoundCue.h"
+
+#include "engine/PokerApp.h"
+#include "engine/ResourceHooks.h"
+#include "engine/Startup.h"
+#include "engine/WaveSound.h"
+
+#if __has_include("engine/Script.h")
+#include "engine/Script.h"
+#define SOUND_CUE_WAKES_SCRIPTS 1
+#endif
+
+int gameSoundsOn = 1;
+
+SoundCue::SoundCue(ResourceLibrary* library) : library(library ? library : defaultResourceLibrary()) {}
+
+int SoundCue::play(int number, int, Script* script) {
+    if (number != -1)
+        soundNumber = number;
+    int ticks = 0;
+    if ((gameSoundsOn || force) && theApp && theApp->soundPlayer)
+        ticks = theApp->soundPlayer->play(soundNumber, library, loops);
+#ifdef SOUND_CUE_WAKES_SCRIPTS
+    if (script)
+        script->waitTicks(ticks);
+#else
+    (void)script;
+#endif
+    loops = 0;
+    return ticks;
+}
