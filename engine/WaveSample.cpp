@@ -91,18 +91,21 @@ uint16_t snappedRate(uint32_t samplesPerSecond) {
 } // namespace
 
 WaveSample::WaveSample(int id, ResourceLibrary* library) : WaveResource(id, library) {
-    decode();
+    decodeWave(bytes, size);
     freeBytes();
 }
 
-void WaveSample::decode() {
+void WaveSample::decodeWave(const uint8_t* riff, int riffSize) {
     formatCode = SOUND_FORMAT_NONE;
-    if (!bytes)
+    frames = 0;
+    delete samples;
+    samples = nullptr;
+    if (!riff)
         return;
     WaveFormat format;
     const uint8_t* data = nullptr;
     uint32_t dataBytes = 0;
-    if (!findWave(bytes, size, format, data, dataBytes)) {
+    if (!findWave(riff, riffSize, format, data, dataBytes)) {
         trace("Sound %d is damaged and is not played.\n", id);
         return;
     }

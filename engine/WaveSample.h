@@ -10,7 +10,9 @@ public:
     WaveSample(int id, ResourceLibrary* library);
     ~WaveSample() override = default;
 
+    // Takes the format and the samples from RIFF WAVE bytes, replacing what the sound had.
+    void decodeWave(const uint8_t* riff, int riffSize);
+
 private:
-    void decode();
     void convertTo8Bit();
 };
