@@ -2,13 +2,9 @@
 
 #include "engine/PokerApp.h"
 #include "engine/ResourceHooks.h"
+#include "engine/Script.h"
 #include "engine/Startup.h"
 #include "engine/WaveSound.h"
-
-#if __has_include("engine/Script.h")
-#include "engine/Script.h"
-#define SOUND_CUE_WAKES_SCRIPTS 1
-#endif
 
 int gameSoundsOn = 1;
 
@@ -20,12 +16,8 @@ int SoundCue::play(int number, int, Script* script) {
     int ticks = 0;
     if ((gameSoundsOn || force) && theApp && theApp->soundPlayer)
         ticks = theApp->soundPlayer->play(soundNumber, library, loops);
-#ifdef SOUND_CUE_WAKES_SCRIPTS
     if (script)
         script->waitTicks(ticks);
-#else
-    (void)script;
-#endif
     loops = 0;
     return ticks;
 }

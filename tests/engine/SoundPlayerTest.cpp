@@ -7,6 +7,7 @@
 #include "engine/ResourceCacheEntry.h"
 #include "engine/ResourceFixtures.h"
 #include "engine/RoomBase.h"
+#include "engine/Script.h"
 #include "engine/SoundCue.h"
 #include "engine/TickTimer.h"
 #include "engine/WaveResource.h"
@@ -244,6 +245,25 @@ TEST_F(SoundPlayerTest, CuesObeyTheGameSoundsSwitchUnlessForced) {
     gameSoundsOn = 0;
     cue.play(-1, 0, nullptr); // not played, but the loops are spent all the same
     EXPECT_EQ(cue.loops, 0);
+}
+
+TEST_F(SoundPlayerTest, AScriptGivenToACueWaitsUntilTheSoundEnds) {
+    Game game;
+    theGame = &game;
+    const int frame = game.frameTime();
+    ASSERT_GT(frame, 0);
+    SoundCue cue(nullptr);
+    Script waiting;
+    EXPECT_EQ(cue.play(HALF_SECOND, 0, &waiting), 45);
+    EXPECT_EQ(waiting.wakeTick, frame + 45);
+    gameSoundsOn = 0;
+    EXPECT_EQ(cue.play(STEREO, 0, &waiting), 0);
+    EXPECT_EQ(waiting.wakeTick, frame); // nothing plays: it wakes at the next update
+    cue.setLoops(-1);
+    cue.force = 1;
+    EXPECT_EQ(cue.play(HALF_SECOND, 0, &waiting), 0); // endless: nothing to wait for
+    EXPECT_EQ(waiting.wakeTick, frame);
+    theGame = nullptr;
 }
 
 // The whole program: the application's player, the game's cue, the idle close and the room change.
