@@ -6,7 +6,7 @@ double SoundEvent::passMilliseconds() const {
     const int frameBytes = format.frameBytes();
     if (frameBytes <= 0 || format.rate <= 0)
         return 0;
-    return static_cast<double>(samples.size() / static_cast<size_t>(frameBytes)) * 1000.0 / format.rate;
+    return static_cast<double>(bytes / static_cast<size_t>(frameBytes)) * 1000.0 / format.rate;
 }
 
 SoundEvent& HeadlessSound::record(SoundEvent::Kind kind, const SoundFormat& eventFormat) {
@@ -32,8 +32,12 @@ bool HeadlessSound::play(const uint8_t* samples, size_t bytes, int loops) {
     if (refusePlay || !isOpen || !samples || bytes == 0)
         return false;
     SoundEvent& event = record(SoundEvent::Kind::Play, format);
-    event.samples.assign(samples, samples + bytes);
+    event.bytes = bytes;
+    event.checksum = 2166136261u;
+    for (size_t i = 0; i < bytes; ++i)
+        event.checksum = (event.checksum ^ samples[i]) * 16777619u;
     event.loops = loops;
+    lastSamples.assign(samples, samples + bytes);
     current = static_cast<int>(events.size()) - 1;
     return true;
 }

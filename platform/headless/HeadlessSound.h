@@ -11,10 +11,11 @@ namespace platform::headless {
 struct SoundEvent {
     enum class Kind { Open, Play, Stop, Close };
     Kind kind = Kind::Open;
-    uint64_t at = 0;              // milliseconds
-    SoundFormat format;           // the voice's format then
-    std::vector<uint8_t> samples; // Play: a copy of the buffer
-    int loops = 0;                // Play: 0 once, n more passes, -1 endlessly
+    uint64_t at = 0;       // milliseconds
+    SoundFormat format;    // the voice's format then
+    size_t bytes = 0;      // Play: the buffer's size
+    uint32_t checksum = 0; // Play: FNV-1a of the buffer, to tell sounds apart
+    int loops = 0;         // Play: 0 once, n more passes, -1 endlessly
 
     // One pass of a played buffer.
     double passMilliseconds() const;
@@ -39,6 +40,8 @@ public:
     int count(SoundEvent::Kind kind) const;
 
     std::vector<SoundEvent> events;
+    // The samples of the last play only: a long run plays thousands of sounds.
+    std::vector<uint8_t> lastSamples;
     bool isOpen = false;
     bool refuseOpen = false;
     bool refusePlay = false;

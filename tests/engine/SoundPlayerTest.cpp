@@ -101,7 +101,7 @@ TEST_F(SoundPlayerTest, LengthsAndLoopsCountOnTheClock) {
         EXPECT_EQ(played->format.rate, c.format.rate);
         EXPECT_EQ(played->format.channels, c.format.channels);
         EXPECT_EQ(played->format.bitsPerSample, c.format.bitsPerSample);
-        EXPECT_EQ(played->samples.size(), c.bytes);
+        EXPECT_EQ(played->bytes, c.bytes);
         EXPECT_EQ(played->loops, c.loops);
         EXPECT_EQ(references(c.sound), 1);
 
@@ -321,8 +321,8 @@ TEST_F(SoundProgramTest, ClosesTheDeviceWhenASoundEndsAndStopsItOnARoomChange) {
     platform::headless::HeadlessSound& voice = backend().sound;
     const std::vector<const SoundEvent*> plays = voice.plays();
     ASSERT_EQ(plays.size(), 2u);
-    EXPECT_EQ(plays[0]->samples.size(), 11025u);
-    EXPECT_EQ(plays[1]->samples.size(), 22050u); // Alt+3
+    EXPECT_EQ(plays[0]->bytes, 11025u);
+    EXPECT_EQ(plays[1]->bytes, 22050u); // Alt+3
     const int started = record.ticks[0];
     std::vector<std::pair<Kind, int>> stops;
     for (const SoundEvent& event : voice.events)
