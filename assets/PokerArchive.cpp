@@ -4,7 +4,8 @@
 
 namespace assets {
 
-ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const Palette256& palette) {
+ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const Palette256& palette,
+                                const std::vector<SoundResource>& sounds) {
     ArchiveWriter archive;
     for (const ArtPicture& picture : pictures) {
         if (picture.kind == PictureKind::Texture) {
@@ -19,6 +20,8 @@ ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const P
         if (picture.withPalette)
             archive.add("PAL ", picture.number, encodePalette(palette));
     }
+    for (const SoundResource& sound : sounds)
+        archive.add("WAVE", sound.number, sound.bytes);
     return archive;
 }
 

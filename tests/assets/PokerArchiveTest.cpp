@@ -1,9 +1,12 @@
 #include "assets/PngWriter.h"
+#include "assets/SoundSynth.h"
 #include "engine/CelBitmap.h"
 #include "engine/DibBitmap.h"
+#include "engine/MovableBlock.h"
 #include "engine/Palette.h"
 #include "engine/ResourceFile.h"
 #include "engine/ResourceFixtures.h"
+#include "engine/WaveSample.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,30 @@ TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
     const std::string path = std::string(YARLO_TEST_OUTPUT_DIR) + "/poker-3100.png";
     ASSERT_TRUE(assets::writePng(path, 640, 480, rgb));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST(PokerArchiveTest, HoldsTheGameSoundsReadyToPlay) {
+    PokerArchive poker;
+    std::vector<int> numbers = {900, 903, 913};
+    for (int n = 9202; n <= 9211; ++n)
+        numbers.push_back(n);
+    for (int number : numbers) {
+        SCOPED_TRACE(number);
+        auto* sound = static_cast<WaveSample*>(poker.app.library->get(RESOURCE_WAVE, number));
+        ASSERT_NE(sound->data(), nullptr);
+        EXPECT_EQ(sound->formatCode, SOUND_16BIT_MONO);
+        EXPECT_EQ(sound->rate, assets::SOUND_RATE);
+        EXPECT_GT(sound->frames, 0u);
+        EXPECT_GT(sound->passTicks(), 15);
+        poker.app.library->release(sound);
+    }
+    // The same samples as the synthesizer made, with nothing of the file left over.
+    for (const assets::SoundResource& made : assets::synthesizePokerSounds()) {
+        auto* sound = static_cast<WaveSample*>(poker.app.library->get(RESOURCE_WAVE, made.number));
+        ASSERT_NE(sound->samples, nullptr) << made.number;
+        EXPECT_EQ(sound->samples->size, made.bytes.size() - 44) << made.number;
+        poker.app.library->release(sound);
+    }
 }
 
 } // namespace
