@@ -10,6 +10,7 @@
 #include "engine/Plane.h"
 #include "engine/PokerApp.h"
 #include "engine/RoomBase.h"
+#include "engine/SoundCue.h"
 #include "engine/Startup.h"
 
 #include "platform/MessageQueue.h"
@@ -421,8 +422,13 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
     case platform::MessageKind::Paint:
         paint(*self);
         break;
+    case platform::MessageKind::SystemKey:
+        // Alt with a digit: the ten sound keys, 9202 to 9211.
+        if (message.code >= '0' && message.code <= '9' && theGame && theGame->soundCue)
+            theGame->soundCue->play(9154 + message.code, -1, nullptr);
+        break;
     default:
-        // Menu commands, help and the sound keys join with the menus, the help viewer and the sound player.
+        // Menu commands and help join with the menus and the help viewer.
         break;
     }
 }

@@ -1,4 +1,4 @@
-// Draws the game's pictures and writes the resource archives into the data folder.
+// Draws the game's pictures, synthesizes its sounds and writes the resource archives into the data folder.
 //   yarlo_make_archives DATA_FOLDER [--contact-sheet FILE.png]
 #include "assets/Art.h"
 #include "assets/ContactSheet.h"
@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     const std::vector<assets::ArtPicture> pictures = assets::drawPokerPictures();
     const assets::Palette256& palette = assets::masterPalette();
     if (!folder.empty()) {
-        const assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette);
+        const assets::ArchiveWriter archive =
+            assets::buildPokerArchive(pictures, palette, assets::synthesizePokerSounds());
         if (!archive.write(folder + "/poker.prf"))
             return 1;
         std::printf("poker.prf: %zu resources\n", archive.count());
