@@ -340,12 +340,13 @@ assets::Image8 drawFramedPanel(assets::PaletteMatcher& matcher) {
 std::vector<uint8_t> gameLookArchive() {
     const assets::Palette256& palette = assets::masterPalette();
     assets::PaletteMatcher matcher(assets::displayedPalette(palette, assets::pal::DEFAULT_GAMMA));
-    assets::ArchiveWriter writer;
-    writer.add("TEX ", TABLE, assets::encodeTexture(assets::drawTableBackground(0, matcher), palette));
-    writer.add("PAL ", TABLE, assets::encodePalette(palette));
-    writer.add("TEX ", FRAMED_PANEL, assets::encodeTexture(drawFramedPanel(matcher), palette));
-    assets::addButtonPictures(writer, assets::drawPanelButtons(palette), palette);
-    return writer.bytes();
+    std::vector<assets::ArtPicture> pictures;
+    pictures.push_back(
+        {TABLE, "Green Felt", assets::PictureKind::Texture, true, assets::drawTableBackground(0, matcher)});
+    pictures.push_back(
+        {FRAMED_PANEL, "Panel", assets::PictureKind::Texture, false, drawFramedPanel(matcher)});
+    assets::addPanelButtonPictures(pictures);
+    return assets::buildPokerArchive(pictures, palette, {}).bytes();
 }
 
 class Table : public RoomBase {
