@@ -1,14 +1,12 @@
 #include "engine/DialogPanel.h"
 
 #include "engine/Application.h"
+#include "engine/Help.h"
 #include "engine/MainWindow.h"
 #include "engine/PanelCancelButton.h"
 #include "engine/PanelHelpButton.h"
 #include "engine/PanelOkButton.h"
 #include "engine/PokerApp.h"
-#include "engine/Startup.h"
-
-void (*panelHelpOpener)(const char* helpFile, int context) = nullptr;
 
 namespace {
 
@@ -50,8 +48,8 @@ void DialogPanel::onCancel() {
 }
 
 void DialogPanel::onHelp() {
-    if (helpId != 0 && panelHelpOpener)
-        panelHelpOpener(helpFilePath, helpId);
+    if (helpId != 0)
+        openHelp(helpId);
     result_ = PANEL_HELP;
 }
 

@@ -21,10 +21,6 @@ enum : int {
     PANEL_BUTTONS_OK_CANCEL_HELP = 5,
 };
 
-// The help viewer's entry: the topic of a context number of the help file, over the main window.
-// Until a viewer is bound no help shows.
-extern void (*panelHelpOpener)(const char* helpFile, int context);
-
 // A panel: a plane in a pop-up window of its own with its views and buttons, a result for the
 // script that waits on it, a help context, and optional OK, Cancel and Help buttons. A modal panel
 // is the room's modal plane while it is up.

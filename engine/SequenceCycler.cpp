@@ -1,16 +1,18 @@
 #include "engine/SequenceCycler.h"
 
+#include "engine/Application.h"
 #include "engine/Game.h"
 #include "engine/Memory.h"
+#include "engine/PokerApp.h"
 #include "engine/RandomPool.h"
 #include "engine/Resource.h"
 #include "engine/ResourceLibrary.h"
+#include "engine/SoundCue.h"
 #include "engine/Trace.h"
 #include "engine/View.h"
+#include "engine/WaveSound.h"
 
 #include <cstring>
-
-SequenceSoundHooks sequenceSoundHooks;
 
 namespace {
 
@@ -28,7 +30,7 @@ int liveTick() {
 }
 
 int soundPlaying() {
-    return sequenceSoundHooks.isPlaying ? sequenceSoundHooks.isPlaying() : 0;
+    return theApp && theApp->soundPlayer && theApp->soundPlayer->isPlaying();
 }
 
 uint16_t wordAt(const uint8_t* bytes, long offset) {
@@ -150,8 +152,9 @@ void SequenceCycler::startNext() {
         endCel = current[END_CEL_WORD];
     const uint16_t sound = current[SOUND_WORD];
     if (sound > 1 && sound != NO_SOUND) {
-        if (sequenceSoundHooks.play)
-            sequenceSoundHooks.play(soundCue, sound);
+        SoundCue* cue = soundCue ? soundCue : theGame ? theGame->soundCue : nullptr;
+        if (cue)
+            cue->play(sound, 0, nullptr);
         soundPending = 1;
     }
     const int now = liveTick();
@@ -215,8 +218,7 @@ void SequenceCycler::flush() {
     if (!hasWorkLeft())
         return;
     if (soundPending) {
-        if (sequenceSoundHooks.stopAll)
-            sequenceSoundHooks.stopAll(soundCue);
+        stopAllSounds();
         soundPending = 0;
     }
     while (queued > 0)

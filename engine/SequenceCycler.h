@@ -6,16 +6,6 @@
 
 class SoundCue;
 
-// What a sequence cycler needs of the sound code, which binds it: playing a sequence's sound
-// through a cue (null: the game object's cue), whether the application's sound player still
-// plays, and stopping it. Unbound, sequences play silent.
-struct SequenceSoundHooks {
-    void (*play)(SoundCue* cue, int soundNumber) = nullptr;
-    int (*isPlaying)() = nullptr;
-    void (*stopAll)(SoundCue* cue) = nullptr;
-};
-extern SequenceSoundHooks sequenceSoundHooks;
-
 // Plays cel sequences of "SYNC" resources on its view, one after the other from a ring of ten:
 // each frame shows for its own ticks of the live clock, the last one is held while the sequence's
 // sound plays, and the end cel stays. With nothing left it ends itself, waking its script.
@@ -33,6 +23,7 @@ public:
 
     void update() override;
 
+    // Null: the game object's cue.
     void setSoundCue(SoundCue* cue) { soundCue = cue; }
     // Queues one sequence, chosen at random, of "SYNC" resource n of the client's library.
     void play(int n);

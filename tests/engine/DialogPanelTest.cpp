@@ -9,16 +9,19 @@
 #include "assets/TableArt.h"
 
 #include "engine/DialogPanel.h"
+#include "engine/Help.h"
 #include "engine/PanelCancelButton.h"
 #include "engine/PanelHelpButton.h"
 #include "engine/PanelOkButton.h"
 #include "engine/Startup.h"
 
+#include "platform/HelpViewer.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -26,21 +29,18 @@ namespace {
 
 using namespace panels;
 
-struct HelpShown {
-    std::string file;
-    int context;
-};
-std::vector<HelpShown> helpShown;
-
 class DialogPanelTest : public PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
-        helpShown.clear();
-        panelHelpOpener = [](const char* file, int context) { helpShown.push_back({file, context}); };
+        platform::HelpFile help;
+        help.add({115, "The Action Panel", "Fold, check, call or raise."});
+        std::string error;
+        ASSERT_TRUE(help.save("poker.hlp", error)) << error;
+        std::strcpy(helpFilePath, "poker.hlp");
     }
     void TearDown() override {
-        panelHelpOpener = nullptr;
+        closeHelpWindow();
         PanelTest::TearDown();
     }
     DialogPanel* panel(int modal, int style) {
@@ -125,16 +125,15 @@ TEST_F(DialogPanelTest, HelpWithoutAContextLeavesThePanelUpAndShowsNothingWithOn
     EXPECT_EQ(p->result(), PANEL_HELP);
     EXPECT_EQ(p->visible, 1);
     EXPECT_EQ(room->modal(), p);
-    EXPECT_TRUE(helpShown.empty());
+    EXPECT_FALSE(platform::helpViewer().isOpen());
 
     p->setResult(0);
     p->helpButton->helpId = 115;
     EXPECT_EQ(typeKey('?'), 1);
     EXPECT_EQ(p->result(), PANEL_HELP);
     EXPECT_EQ(p->helpId, 115);
-    ASSERT_EQ(helpShown.size(), 1u);
-    EXPECT_EQ(helpShown[0].file, helpFilePath);
-    EXPECT_EQ(helpShown[0].context, 115);
+    ASSERT_TRUE(platform::helpViewer().isOpen());
+    EXPECT_EQ(platform::helpViewer().topic().title, "The Action Panel");
 }
 
 TEST_F(DialogPanelTest, PlacedFromTheMainWindowsPositionWindowAndPlaneTogether) {

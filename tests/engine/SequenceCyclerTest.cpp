@@ -2,7 +2,9 @@
 
 #include "engine/RandomPool.h"
 #include "engine/SequenceCycler.h"
+#include "engine/SoundCue.h"
 #include "engine/View.h"
+#include "engine/WaveSound.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,9 @@ constexpr int TRUNCATED = 601; // counts three, holds two and a half
 constexpr int NO_SEQUENCES = 602;
 constexpr int TOO_SHORT = 603; // one byte
 constexpr int MISSING = 604;
+// Sounds: a short one and a long one (22050 Hz, 8 bits, mono).
+constexpr int SHORT_SOUND = 7;
+constexpr int LONG_SOUND = 9;
 
 using Words = std::vector<uint16_t>;
 
@@ -41,15 +46,10 @@ std::vector<uint8_t> syncArchive() {
     writer.add("SYNC", TRUNCATED, bytesOf(truncated));
     writer.add("SYNC", NO_SEQUENCES, bytesOf(Words{0}));
     writer.add("SYNC", TOO_SHORT, bytesOf(Words{1}, 1));
+    writer.add("WAVE", SHORT_SOUND, assets::encodeWave(std::vector<uint8_t>(2205, 0x80), 22050, 8, 1));
+    writer.add("WAVE", LONG_SOUND, assets::encodeWave(std::vector<uint8_t>(22050, 0x80), 22050, 8, 1));
     return writer.bytes();
 }
-
-struct SoundState {
-    std::vector<int> played;
-    int playing = 0;
-    int stops = 0;
-};
-SoundState sound;
 
 int16_t chosenDraw = 0;
 
@@ -59,16 +59,7 @@ protected:
         ScreenTest::SetUp();
         delete hooks.library;
         hooks.library = memory.library({archive(), syncArchive()});
-        sound = SoundState{};
-        sequenceSoundHooks.play = [](SoundCue*, int number) {
-            sound.played.push_back(number);
-            sound.playing = 1;
-        };
-        sequenceSoundHooks.isPlaying = [] { return sound.playing; };
-        sequenceSoundHooks.stopAll = [](SoundCue*) {
-            ++sound.stops;
-            sound.playing = 0;
-        };
+        app->soundPlayer = new WaveSound;
         setRandomBelowHook([](int16_t, void*) { return chosenDraw; }, nullptr);
         open();
         view = new View;
@@ -82,7 +73,9 @@ protected:
     void TearDown() override {
         delete view;
         delete waiting;
-        sequenceSoundHooks = SequenceSoundHooks{};
+        delete app->soundPlayer;
+        app->soundPlayer = nullptr;
+        gameSoundsOn = 1;
         setRandomBelowHook(nullptr, nullptr);
         ScreenTest::TearDown();
     }
@@ -107,6 +100,27 @@ protected:
         return cels;
     }
     bool ended() const { return view->cycler == nullptr && waiting->wakeTick != 0; }
+    bool playing() const { return app->soundPlayer->isPlaying(); }
+    // Updates from tick `from` while the sound plays, each showing the held cel; answers the first
+    // tick at which it has ended.
+    int playingUntil(int from) {
+        const int held = view->cel();
+        int t = from;
+        for (; t < from + 200; ++t) {
+            tick(t);
+            if (!playing())
+                break;
+            view->doit();
+            EXPECT_EQ(view->cel(), held) << "tick " << t;
+            EXPECT_NE(view->cycler, nullptr) << "tick " << t;
+        }
+        return t;
+    }
+    // The bytes of the sound the voice plays now, 0 when none.
+    size_t soundingBytes() {
+        const platform::headless::SoundEvent* sounding = backend().sound.sounding();
+        return sounding ? sounding->bytes : 0;
+    }
 
     View* view = nullptr;
     Script* waiting = nullptr;
@@ -138,32 +152,49 @@ TEST_F(SequenceCyclerTest, TheNextSequenceStartsInTheUpdateThatEndsOneAndKeepsIt
     EXPECT_TRUE(ended());
 }
 
-TEST_F(SequenceCyclerTest, TheLastFrameIsHeldWhileTheSequencesSoundPlays) {
-    const Words withSound = {7, 0, 1, 2, 1};
+TEST_F(SequenceCyclerTest, TheLastFrameIsHeldWhileTheSequencesSoundPlaysThroughTheGamesCue) {
+    const Words withSound = {LONG_SOUND, 0, 1, 2, 1};
     cycler->enqueue(withSound.data());
-    EXPECT_EQ(run(1000, 1004), (std::vector<int>{2, 2, 2, 2, 2}));
-    EXPECT_EQ(sound.played, std::vector<int>{7});
-    sound.playing = 0;
-    EXPECT_EQ(run(1005, 1006), (std::vector<int>{0, -1}));
+    run(1000, 1000);
+    EXPECT_EQ(soundingBytes(), 22050u);
+    const int end = playingUntil(1001);
+    EXPECT_GT(end, 1050) << "a second of sound";
+    // The update of the tick the sound has ended leaves the end cel and ends the cycler.
+    EXPECT_EQ(run(end, end), std::vector<int>{0});
     EXPECT_TRUE(ended());
 }
 
-TEST_F(SequenceCyclerTest, WithoutFramesCelZeroShowsWhileTheSoundPlaysThenTheEndCel) {
-    const Words onlySound = {9, 2, 0};
+TEST_F(SequenceCyclerTest, WithoutFramesCelZeroShowsWhileItsOwnCuePlaysThenTheEndCel) {
+    SoundCue cue(nullptr);
+    cycler->setSoundCue(&cue);
+    const Words onlySound = {SHORT_SOUND, 2, 0};
     cycler->enqueue(onlySound.data());
     EXPECT_EQ(run(1000, 1003), (std::vector<int>{0, 0, 0, 0}));
-    sound.playing = 0;
-    EXPECT_EQ(run(1004, 1005), (std::vector<int>{2, -1}));
+    EXPECT_EQ(soundingBytes(), 2205u);
+    EXPECT_EQ(cue.soundNumber, SHORT_SOUND);
+    const int end = playingUntil(1004);
+    EXPECT_EQ(run(end, end), std::vector<int>{2});
+    EXPECT_TRUE(ended());
 }
 
-TEST_F(SequenceCyclerTest, SoundNumbersOfOneAndNoSoundPlayNothingAndDoNotHold) {
+TEST_F(SequenceCyclerTest, SoundsOffOrNumbersOfOneAndNoSoundDoNotHoldTheFrames) {
+    gameSoundsOn = 0;
+    const Words silenced = {LONG_SOUND, 0, 1, 2, 1};
+    cycler->enqueue(silenced.data());
+    EXPECT_EQ(run(1000, 1002), (std::vector<int>{2, 0, -1}));
+    EXPECT_EQ(soundingBytes(), 0u);
+
+    gameSoundsOn = 1;
+    cycler = new SequenceCycler(waiting);
+    view->setCycler(cycler);
+    // Something else plays: not the cycler's to wait for.
+    app->soundPlayer->play(LONG_SOUND, nullptr, 0);
     for (uint16_t number : {uint16_t(0), uint16_t(1), uint16_t(0xFFFF)}) {
         const Words quiet = {number, 0, 1, 2, 1};
         cycler->enqueue(quiet.data());
     }
-    sound.playing = 1; // something else plays: not this cycler's to wait for
-    EXPECT_EQ(run(1000, 1004), (std::vector<int>{2, 2, 2, 0, -1}));
-    EXPECT_TRUE(sound.played.empty());
+    EXPECT_EQ(run(1003, 1007), (std::vector<int>{2, 2, 2, 0, -1}));
+    EXPECT_EQ(soundingBytes(), 22050u);
 }
 
 TEST_F(SequenceCyclerTest, AnEleventhSequenceIsDroppedAndThePlayingOneIsKept) {
@@ -214,13 +245,15 @@ TEST_F(SequenceCyclerTest, AnEmptyCyclerEndsAtItsFirstUpdate) {
 }
 
 TEST_F(SequenceCyclerTest, FlushStopsTheSoundLeavesTheEndCelAndEnds) {
-    const Words withSound = {7, 2, 2, 1, 10, 0, 10};
+    const Words withSound = {LONG_SOUND, 2, 2, 1, 10, 0, 10};
     cycler->enqueue(withSound.data());
     cycler->enqueue(FIRST.data());
     run(1000, 1001);
     ASSERT_EQ(view->cel(), 1);
+    ASSERT_TRUE(playing());
     cycler->flush();
-    EXPECT_EQ(sound.stops, 1);
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(soundingBytes(), 0u);
     EXPECT_EQ(view->cel(), 2);
     EXPECT_TRUE(ended());
 }
