@@ -30,16 +30,31 @@ protected:
     Log log;
 };
 
+// A view that counts the moves offered to it.
+class MoveWatcher : public View {
+public:
+    int handleEvent(InputEvent& event) override {
+        moves += event.type == EVENT_MOUSE_MOVE;
+        return 0;
+    }
+    int moves = 0;
+};
+
 constexpr int L = MOD_LEFT_BUTTON;
 constexpr int R = MOD_RIGHT_BUTTON;
 
 TEST_F(ButtonTest, FollowsTheMouseThroughItsFourStatesAndActsOnceOnTheReleaseOverIt) {
     openRoom();
+    auto* behind = new MoveWatcher;
+    behind->setPicture(BACKGROUND);
+    behind->init();
+    behind->show();
     LoggingButton* b = button();
     EXPECT_EQ(b->cel(), BUTTON_NORMAL);
 
     // Moves are never taken: a view behind the button sees them too.
     EXPECT_EQ(send(EVENT_MOUSE_MOVE, 110, 110, 0), 0);
+    EXPECT_EQ(behind->moves, 1);
     EXPECT_EQ(b->visualState(), BUTTON_HOVER);
     EXPECT_EQ(b->cel(), 3);
     EXPECT_EQ(send(EVENT_MOUSE_DOWN, 110, 110, L), 1);

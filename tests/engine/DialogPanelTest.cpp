@@ -309,16 +309,16 @@ assets::Image8 drawFramedPanel(assets::PaletteMatcher& matcher) {
     canvas.setColour(shown(assets::pal::PANEL.at(2)));
     cairo_rectangle(cr, 4, 4, PANEL_W - 8, 21);
     cairo_fill(cr);
-    // Interior, a touch lighter at the top.
-    cairo_pattern_t* slate = cairo_pattern_create_linear(0, 25, 0, PANEL_H - 4);
-    const assets::Colour top = shown(assets::pal::PANEL.at(7));
-    const assets::Colour bottom = shown(assets::pal::PANEL.at(5));
-    cairo_pattern_add_color_stop_rgb(slate, 0, top.r / 255, top.g / 255, top.b / 255);
-    cairo_pattern_add_color_stop_rgb(slate, 1, bottom.r / 255, bottom.g / 255, bottom.b / 255);
+    // A calm, flat interior with a light edge at its top and left.
+    canvas.setColour(shown(assets::pal::PANEL.at(6)));
     cairo_rectangle(cr, 4, 27, PANEL_W - 8, PANEL_H - 31);
-    cairo_set_source(cr, slate);
     cairo_fill(cr);
-    cairo_pattern_destroy(slate);
+    canvas.setColour(shown(assets::pal::PANEL.at(9)));
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, 4.5, PANEL_H - 4);
+    cairo_line_to(cr, 4.5, 27.5);
+    cairo_line_to(cr, PANEL_W - 4, 27.5);
+    cairo_stroke(cr);
     // Bevel lines and the outline.
     cairo_set_line_width(cr, 1);
     canvas.setColour(shown(assets::pal::WOOD.at(20)));
@@ -333,7 +333,7 @@ assets::Image8 drawFramedPanel(assets::PaletteMatcher& matcher) {
     cairo_move_to(cr, 4, 26.5);
     cairo_line_to(cr, PANEL_W - 4, 26.5);
     cairo_stroke(cr);
-    return canvas.toOpaque(matcher, 0.5f);
+    return canvas.toOpaque(matcher, 0);
 }
 
 std::vector<uint8_t> gameLookArchive() {
