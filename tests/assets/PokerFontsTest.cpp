@@ -112,8 +112,34 @@ TEST(PokerFontsTest, TheHelpFileHasATopicForEveryContextTheGameOpens) {
     platform::HelpFile help;
     std::string error;
     ASSERT_TRUE(help.load(YARLO_POKER_HELP, error)) << error;
-    for (int context : {1, 8, 17, 39, 51, 70, 71, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 92, 93,
-                        94, 115, 117, 119, platform::HELP_TOPIC_CONTENTS, platform::HELP_TOPIC_INDEX,
+    for (int context : {1,
+                        8,
+                        17,
+                        39,
+                        51,
+                        70,
+                        71,
+                        78,
+                        79,
+                        80,
+                        81,
+                        82,
+                        83,
+                        84,
+                        85,
+                        86,
+                        87,
+                        88,
+                        89,
+                        90,
+                        92,
+                        93,
+                        94,
+                        115,
+                        117,
+                        119,
+                        platform::HELP_TOPIC_CONTENTS,
+                        platform::HELP_TOPIC_INDEX,
                         platform::HELP_TOPIC_HELP_ON_HELP}) {
         SCOPED_TRACE(context);
         const platform::HelpTopic* topic = help.topic(context);

@@ -28,7 +28,7 @@ struct LayoutCase {
     int spacing;
     int lineFeedWidth;
     int measuredWidth, measuredHeight; // of the whole text
-    int penX, penY;                     // after rendering
+    int penX, penY;                    // after rendering
 };
 
 // Line height 10, extra width 1; every advance 10 (glyphs narrower by the spacing), the line
