@@ -77,6 +77,7 @@ TEST(PokerFontsTest, LabelsOnTheGreenFeltAreDrawnAndSavedAsAPicture) {
         {2, 40, 255, 300, 40, ALIGN_LEFT | ALIGN_TOP, "Waiting for next hand to start... a line that wraps"},
         {11, 340, 230, 275, 30, ALIGN_RIGHT | ALIGN_TOP, "$5,000,000"},
         {2, 340, 265, 275, 18, ALIGN_RIGHT | ALIGN_TOP, "Caf\xE9 \xC0 la carte \x80 12"},
+        {3, 435, 290, 180, 19, ALIGN_RIGHT | ALIGN_TOP, "-$9,999,999.99"},
     };
     int inked = 0;
     for (const Line& line : lines) {
