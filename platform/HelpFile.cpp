@@ -93,9 +93,11 @@ bool HelpFile::parse(const std::string& content, std::string& error) {
             bool duplicate = false;
             for (const HelpTopic& t : read)
                 duplicate = duplicate || t.context == topic.context;
-            if (topic.context == 0 || topic.title.empty() || topic.title.size() > MAX_TITLE_BYTES || duplicate) {
+            if (topic.context == 0 || topic.title.empty() || topic.title.size() > MAX_TITLE_BYTES ||
+                duplicate) {
                 error = "line " + std::to_string(number) + ": " +
-                        (duplicate ? "a second topic of that number" : "a topic line without a valid number and title");
+                        (duplicate ? "a second topic of that number"
+                                   : "a topic line without a valid number and title");
                 return false;
             }
             read.push_back(std::move(topic));

@@ -43,12 +43,13 @@ void HelpViewer::showContext(int context) {
     if (const HelpTopic* found = file.topic(context)) {
         current = *found;
     } else if (!loaded) {
-        current = HelpTopic{context, "Help is not available",
-                            "The help file could not be read:\n" + error + "\n\nReinstall the game to restore it."};
+        current =
+            HelpTopic{context, "Help is not available",
+                      "The help file could not be read:\n" + error + "\n\nReinstall the game to restore it."};
     } else {
-        current = HelpTopic{context, "Topic not found",
-                            "The help file has no topic " + helpContextName(context) +
-                                ".\n\n> contents Contents"};
+        current =
+            HelpTopic{context, "Topic not found",
+                      "The help file has no topic " + helpContextName(context) + ".\n\n> contents Contents"};
     }
     first = 0;
     layout();

@@ -11,9 +11,9 @@ namespace platform {
 // One line of a topic as the help window shows it.
 struct HelpLine {
     std::string text;
-    int link = 0;        // the topic this line opens when chosen; 0 for plain text
-    bool title = false;  // the topic's title, drawn larger
-    int indent = 0;      // pixels, for list items and links
+    int link = 0;       // the topic this line opens when chosen; 0 for plain text
+    bool title = false; // the topic's title, drawn larger
+    int indent = 0;     // pixels, for list items and links
 };
 
 // What the help window shows: a topic of the help file broken into lines that fit the window,

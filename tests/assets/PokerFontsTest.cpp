@@ -77,6 +77,7 @@ TEST(PokerFontsTest, LabelsOnTheGreenFeltAreDrawnAndSavedAsAPicture) {
         {2, 40, 255, 300, 40, ALIGN_LEFT | ALIGN_TOP, "Waiting for next hand to start... a line that wraps"},
         {11, 340, 230, 275, 30, ALIGN_RIGHT | ALIGN_TOP, "$5,000,000"},
         {2, 340, 265, 275, 18, ALIGN_RIGHT | ALIGN_TOP, "Caf\xE9 \xC0 la carte \x80 12"},
+        {3, 435, 290, 180, 19, ALIGN_RIGHT | ALIGN_TOP, "-$9,999,999.99"},
     };
     int inked = 0;
     for (const Line& line : lines) {
@@ -112,8 +113,34 @@ TEST(PokerFontsTest, TheHelpFileHasATopicForEveryContextTheGameOpens) {
     platform::HelpFile help;
     std::string error;
     ASSERT_TRUE(help.load(YARLO_POKER_HELP, error)) << error;
-    for (int context : {1, 8, 17, 39, 51, 70, 71, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 92, 93,
-                        94, 115, 117, 119, platform::HELP_TOPIC_CONTENTS, platform::HELP_TOPIC_INDEX,
+    for (int context : {1,
+                        8,
+                        17,
+                        39,
+                        51,
+                        70,
+                        71,
+                        78,
+                        79,
+                        80,
+                        81,
+                        82,
+                        83,
+                        84,
+                        85,
+                        86,
+                        87,
+                        88,
+                        89,
+                        90,
+                        92,
+                        93,
+                        94,
+                        115,
+                        117,
+                        119,
+                        platform::HELP_TOPIC_CONTENTS,
+                        platform::HELP_TOPIC_INDEX,
                         platform::HELP_TOPIC_HELP_ON_HELP}) {
         SCOPED_TRACE(context);
         const platform::HelpTopic* topic = help.topic(context);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using platform::HelpFile;
 using platform::HelpTopic;
@@ -15,7 +15,8 @@ namespace {
 TEST(HelpFileTest, WritesAndReadsBackEveryTopic) {
     HelpFile help;
     help.add({platform::HELP_TOPIC_CONTENTS, "Contents", "> 78 Texas Hold'em\n> index Index"});
-    help.add({78, "Texas Hold'em", "Two cards each.\n\nFive on the board.\n@topic 5 not a topic\n@@ two marks"});
+    help.add(
+        {78, "Texas Hold'em", "Two cards each.\n\nFive on the board.\n@topic 5 not a topic\n@@ two marks"});
     help.add({platform::HELP_TOPIC_INDEX, "Index", "- one\n- two"});
     help.add({platform::HELP_TOPIC_HELP_ON_HELP, "Using Help", "Scroll."});
     help.add({78, "Texas Hold'em", "Replaced.\n@topic 5 not a topic"});

@@ -22,7 +22,8 @@ protected:
         std::string text;
         for (int i = 0; i < 40; ++i)
             text += "word" + std::to_string(i) + " ";
-        help.add({78, "Texas Hold'em", text + "\n\n- a list item that is long enough to wrap\n> contents Back to contents"});
+        help.add({78, "Texas Hold'em",
+                  text + "\n\n- a list item that is long enough to wrap\n> contents Back to contents"});
         std::string error;
         ASSERT_TRUE(help.save(path, error)) << error;
         // Ten pixels a character, 100 pixels a line, five lines a page.
