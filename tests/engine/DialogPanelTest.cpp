@@ -2,6 +2,7 @@
 
 #include "assets/ButtonArt.h"
 #include "assets/Canvas.h"
+#include "assets/FontArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
 #include "assets/PngWriter.h"
@@ -14,6 +15,7 @@
 #include "engine/PanelHelpButton.h"
 #include "engine/PanelOkButton.h"
 #include "engine/Startup.h"
+#include "engine/TextLabel.h"
 
 #include "platform/HelpViewer.h"
 #include "platform/Window.h"
@@ -345,7 +347,9 @@ std::vector<uint8_t> gameLookArchive() {
     pictures.push_back(
         {FRAMED_PANEL, "Panel", assets::PictureKind::Texture, false, drawFramedPanel(matcher)});
     assets::addPanelButtonPictures(pictures);
-    return assets::buildPokerArchive(pictures, palette, {}).bytes();
+    assets::ArchiveWriter writer = assets::buildPokerArchive(pictures, palette, {});
+    assets::addPokerFonts(writer, assets::drawPokerFonts(palette), palette);
+    return writer.bytes();
 }
 
 class Table : public RoomBase {
@@ -368,6 +372,19 @@ protected:
         event.button = platform::BUTTON_LEFT;
         backend().scheduleInput(backend().now, event);
         pump();
+    }
+    static constexpr int TITLE_FONT = 7;
+    static constexpr int TEXT_FONT = 2;
+    static void label(DialogPanel& panel, int font, int x, int y, int width, int height, int align,
+                      const char* text) {
+        auto* label = new TextLabel;
+        label->setFont(font);
+        label->setWidth(width);
+        label->setHeight(height);
+        label->setAlignment(align);
+        label->setText(text);
+        label->moveTo(x, y);
+        panel.addChild(label, 1);
     }
     // Clicks the middle of a button of the panel, on the screen.
     void click(const DialogPanel& panel, const DisplayObject& button) {
@@ -403,6 +420,10 @@ TEST_F(DialogPanelPictureTest, APanelWithItsThreeButtonsOverTheTableAnswersClick
     auto* panel = new DialogPanel(0, 1);
     panel->setBackground(FRAMED_PANEL);
     panel->addStandardButtons(PANEL_BUTTONS_OK_CANCEL_HELP);
+    label(*panel, TITLE_FONT, 10, 5, 280, 18, ALIGN_HCENTER | ALIGN_VCENTER, "Clear High Scores");
+    label(*panel, TEXT_FONT, 16, 44, 268, 16, ALIGN_HCENTER, "The five best results of this tournament");
+    label(*panel, TEXT_FONT, 16, 62, 268, 16, ALIGN_HCENTER, "level will be forgotten for good.");
+    label(*panel, TEXT_FONT, 16, 88, 268, 16, ALIGN_HCENTER, "Clear them now?");
     panel->placeAt(170, 160);
     panel->show();
     pump();
