@@ -2,11 +2,15 @@
 
 #include "casino/PokerGame.h"
 #include "engine/Startup.h"
+#include "tableroom/MenuCommands.h"
+#include "tableroom/TableMenus.h"
 
+#include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/Window.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <cstdlib>
@@ -38,6 +42,10 @@ int main(int argc, char** argv) {
         return 1;
     platform::start(backend);
     platform::locateFolders();
+    // The main window comes with the table's menu bar, and its commands go to the game's dispatcher.
+    registerTableMenus();
+    platform::setClassMenu(MENU_TABLE);
+    platform::setCommandHandler(handleMenuCommand);
     scriptAutoQuit();
 
     std::string commandLine;
