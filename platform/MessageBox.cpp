@@ -160,7 +160,7 @@ void triangle(Canvas& canvas, const Rect& r, uint32_t fill, uint32_t edge) {
 }
 
 void drawIcon(Canvas& canvas, const Rect& r, MessageBoxIcon icon) {
-    UiFont& font = UiFont::bold();
+    UiFont& font = UiFont::iconMark();
     const char* mark = nullptr;
     uint32_t markColor = rgb(255, 255, 255);
     switch (icon) {
@@ -186,12 +186,10 @@ void drawIcon(Canvas& canvas, const Rect& r, MessageBoxIcon icon) {
     case MessageBoxIcon::None:
         return;
     }
-    // The mark is drawn twice, a pixel apart, to stand out at this size.
     const int width = font.textWidth(mark);
     const int x = r.left + (r.width() - width) / 2;
     const int top = r.top + (r.height() - font.lineHeight()) / 2 + (icon == MessageBoxIcon::Warning ? 3 : 0);
     font.draw(canvas, x, top, mark, markColor);
-    font.draw(canvas, x + 1, top, mark, markColor);
 }
 
 } // namespace

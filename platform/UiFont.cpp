@@ -125,6 +125,11 @@ UiFont& UiFont::bold() {
     return font;
 }
 
+UiFont& UiFont::iconMark() {
+    static UiFont font("DejaVuSans-Bold.ttf", 22);
+    return font;
+}
+
 bool UiFont::isLoaded() const {
     return impl->face != nullptr;
 }

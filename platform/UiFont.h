@@ -17,6 +17,8 @@ class UiFont {
 public:
     static UiFont& regular();
     static UiFont& bold();
+    // Large and bold, for the marks of the message boxes' icons.
+    static UiFont& iconMark();
 
     ~UiFont();
     bool isLoaded() const;
