@@ -79,12 +79,14 @@ void runMenuLoop() {
     message.window = main;
     message.kind = MessageKind::EnterMenuLoop;
     sendMessage(*main, message);
+    const CursorShape shape = cursor();
     setCursor(CursorShape::Arrow);
     presentScreen();
     while (bar() && bar()->isTracking())
         if (!pumpModalLoop([](const RawEvent& event) { return bar() && bar()->input(event); }) && bar())
             bar()->cancel();
     messageQueue().restoreKept();
+    setCursor(shape);
     const int command = bar() ? bar()->takeChosen() : 0;
     s.inMenuLoop = false;
     main = mainWindow();

@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include "platform/Cursor.h"
+#include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
@@ -140,7 +141,9 @@ bool openScreen(int width, int height, const char* title) {
     PlatformState& s = state();
     if (s.screenOpen)
         return true;
-    if (!backend().openScreen(width, height + menuBand(), title))
+    // Room for the menu bar the main window will bring, so that the window opens at its final size.
+    const int band = s.menuBar || hasMenuResource(s.classMenu) ? MenuBar::HEIGHT : 0;
+    if (!backend().openScreen(width, height + band, title))
         return false;
     s.screenOpen = true;
     s.windowedWidth = width;

@@ -106,9 +106,10 @@ TEST_F(MessageBoxTest, PaintsGoOnWhileTheBoxIsUpAndItsTextIsWrapped) {
     paints = 0;
     backend().scheduleCall(backend().now + 30, [this] { main->invalidate({0, 0, 10, 10}); });
     backend().character(backend().now + 60, 13);
-    platform::messageBox("A long text that must be broken into several lines because it is far wider than a box "
-                         "may be on this screen.\n\nAnd a paragraph of its own.",
-                         "Caption", MessageBoxButtons::Ok, MessageBoxIcon::Information);
+    platform::messageBox(
+        "A long text that must be broken into several lines because it is far wider than a box "
+        "may be on this screen.\n\nAnd a paragraph of its own.",
+        "Caption", MessageBoxButtons::Ok, MessageBoxIcon::Information);
     EXPECT_GE(paints, 1);
     const MessageBoxRequest r = request(MessageBoxButtons::Ok);
     MessageBoxRequest wide = r;

@@ -92,8 +92,9 @@ TEST_F(TableMenusTest, ExitAsksFirstAndOkGoesToTheExitRoom) {
     EXPECT_EQ(theGame->nextRoomId, -1);
     ASSERT_EQ(platform::shownMessageBoxes().size(), 1u);
     EXPECT_EQ(platform::shownMessageBoxes()[0].caption, "Exit");
-    EXPECT_EQ(platform::shownMessageBoxes()[0].text, "Note: \"Exit\" saves bankroll and statistics (does not save "
-                                                     "current game).  Are you sure you want to exit?");
+    EXPECT_EQ(platform::shownMessageBoxes()[0].text,
+              "Note: \"Exit\" saves bankroll and statistics (does not save "
+              "current game).  Are you sure you want to exit?");
     EXPECT_EQ(platform::shownMessageBoxes()[0].buttons, platform::MessageBoxButtons::OkCancel);
     EXPECT_EQ(platform::shownMessageBoxes()[0].defaultButton, 0);
     platform::scriptMessageBoxAnswer(platform::MessageBoxAnswer::Ok);
@@ -121,8 +122,8 @@ TEST_F(TableMenusTest, ExitChosenFromTheMenuAsksInADrawnBoxThatAPlayerCanRead) {
     backend().scheduleCall(t + 60, [this, t] {
         const Rect exit = platform::openMenuItemRect(CMD_EXIT);
         ASSERT_FALSE(exit.isEmpty());
-        backend().click(t + 70, (exit.left + exit.right) / 2, (exit.top + exit.bottom) / 2 + platform::menuBarHeight(),
-                        platform::BUTTON_LEFT);
+        backend().click(t + 70, (exit.left + exit.right) / 2,
+                        (exit.top + exit.bottom) / 2 + platform::menuBarHeight(), platform::BUTTON_LEFT);
     });
     backend().scheduleCall(t + 150, [this] { keepFrame("exit-question.png"); });
     backend().character(t + 160, 13);
@@ -140,7 +141,8 @@ TEST_F(TableMenusTest, TheModeMenuShowsItsCheckMarkAndGreyedCharacters) {
     backend().navigationKey(t + 10, platform::KEY_UP); // up from the first wraps to the last
     backend().navigationKey(t + 20, platform::KEY_RIGHT);
     backend().scheduleCall(t + 40, [&] {
-        characterGreyed = !platform::openMenuItemRect(44150).isEmpty() && !platform::isMenuCommandEnabled(44150);
+        characterGreyed =
+            !platform::openMenuItemRect(44150).isEmpty() && !platform::isMenuCommandEnabled(44150);
         keepFrame("table-menu-mode.png");
     });
     for (int i = 0; i < 3; ++i)
