@@ -501,7 +501,8 @@ void MenuBar::drawOpenMenus(Canvas& canvas, int band) {
 
 void menuDefaultAction(const Message& message) {
     MenuBar* menus = bar();
-    if (!menus || menus->isTracking())
+    // Keys open the menus only from the main window: a pop-up that holds the keys has no menu.
+    if (!menus || menus->isTracking() || message.window != mainWindow())
         return;
     switch (message.kind) {
     case MessageKind::MenuBarButtonDown:

@@ -82,7 +82,10 @@ bool MessageQueue::route(const RawEvent& event, Message& message) {
         window = windowAt(x, y);
         if (!window && y < 0 && s.menuBar) {
             // The menu bar is no window's client area: only a press there means something.
-            if (event.kind != RawEventKind::ButtonDown || event.button != BUTTON_LEFT || !mainWindow())
+            // The main window's hit test speaks for its menu bar too (a modal panel refuses it).
+            Window* main = mainWindow();
+            if (event.kind != RawEventKind::ButtonDown || event.button != BUTTON_LEFT || !main ||
+                main->hitTest(x, y) == HitTest::Refuse)
                 return false;
             message.kind = MessageKind::MenuBarButtonDown;
             message.window = mainWindow();

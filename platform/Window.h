@@ -25,7 +25,8 @@ class Window {
 public:
     using Procedure = void (*)(Window& window, const Message& message);
     // x and y in client pixels; called for every mouse message the window would receive, except
-    // while the window has captured the mouse.
+    // while the window has captured the mouse. The main window's is asked for its menu bar too
+    // (y < 0): Refuse there keeps the menus shut.
     using HitTestProcedure = HitTest (*)(Window& window, int x, int y);
 
     Window(Procedure procedure, void* owner, bool isMain);

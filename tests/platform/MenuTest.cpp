@@ -214,4 +214,24 @@ TEST_F(MenuTest, APressOutsideTheMenusClosesThemAndIsNotPassedOn) {
     EXPECT_EQ(count(MessageKind::ExitMenuLoop), 1);
 }
 
+platform::HitTest refuseEverything(platform::Window&, int, int) {
+    return platform::HitTest::Refuse;
+}
+
+TEST_F(MenuTest, AModalPanelKeepsTheMenusShut) {
+    // The main window refuses the mouse, menu bar included, and the panel holds the keys.
+    main->setHitTest(refuseEverything);
+    platform::Window panel(record, nullptr, false);
+    panel.setBounds({100, 100, 200, 200});
+    panel.show();
+    platform::setActiveWindow(&panel);
+    const Rect game = platform::menuBarItemRect(0);
+    backend().click(backend().now, frameX(game), frameY(game), platform::BUTTON_LEFT);
+    backend().systemKey(backend().now + 10, 'G');
+    backend().navigationKey(backend().now + 20, platform::KEY_F10);
+    runFrames();
+    EXPECT_EQ(count(MessageKind::EnterMenuLoop), 0);
+    EXPECT_EQ(count(MessageKind::SystemKey), 1);
+}
+
 } // namespace
