@@ -6,6 +6,8 @@
 #include "platform/Screen.h"
 #include "platform/Window.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -21,6 +23,9 @@ MessageKind mouseKind(RawEventKind kind) {
 // The window system moves a pop-up that is dragged by its caption band; the window hears of it.
 void dragTo(Window& window, int x, int y) {
     PlatformState& s = state();
+    // The point that was grabbed stays on the screen, so the band can always be grabbed again.
+    x = std::clamp(x, 0, std::max(s.imageWidth, 1) - 1);
+    y = std::clamp(y, -menuBand(), std::max(s.screenHeight, 1) - 1);
     window.moveTo(x - s.grabX, y - s.grabY);
     Message moved;
     moved.kind = MessageKind::Move;

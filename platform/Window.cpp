@@ -107,6 +107,9 @@ Window* captureWindow() {
 
 void setActiveWindow(Window* window) {
     state().active = window;
+    // The active window comes to the top, as a pop-up that takes the keys should.
+    if (window)
+        window->raise();
 }
 
 Window* activeWindow() {

@@ -108,8 +108,8 @@ void setCapture(Window* window);
 void releaseCapture();
 Window* captureWindow();
 
-// Keys go to the active window (the main window when none was chosen). Clicks do not activate a
-// pop-up; the game activates its own (a modal panel when it shows).
+// Keys go to the active window (the main window when none was chosen); an activated pop-up comes to
+// the top. Clicks do not activate a pop-up; the game activates its own (a modal panel when it shows).
 void setActiveWindow(Window* window);
 Window* activeWindow();
 

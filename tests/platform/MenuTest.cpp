@@ -120,6 +120,26 @@ TEST_F(MenuTest, AnItemChosenByMouseIsPostedAfterTheMenuLoop) {
     EXPECT_EQ(count(MessageKind::ButtonUp), 0);
 }
 
+TEST_F(MenuTest, MovingAlongTheBarSwitchesMenusAndOverASubMenuItOpens) {
+    const Rect game = platform::menuBarItemRect(0);
+    const Rect help = platform::menuBarItemRect(1);
+    const uint64_t t = backend().now;
+    backend().click(t, frameX(game), frameY(game), platform::BUTTON_LEFT);
+    backend().mouseMove(t + 10, frameX(help), frameY(help));
+    bool helpOpen = false;
+    backend().scheduleCall(t + 20, [&] { helpOpen = !platform::openMenuItemRect(31).isEmpty(); });
+    backend().mouseMove(t + 30, frameX(game), frameY(game));
+    // Over "More" (the fifth item of Game) its sub-menu opens; then a click on "Left".
+    backend().scheduleCall(t + 40, [this, t] {
+        const Rect exit = platform::openMenuItemRect(13);
+        backend().mouseMove(t + 50, exit.left + 10, exit.top - 9 + platform::menuBarHeight());
+    });
+    clickOpenItemAt(t + 60, 21);
+    runFrames();
+    EXPECT_TRUE(helpOpen);
+    EXPECT_EQ(commands(), std::vector<int>{21});
+}
+
 TEST_F(MenuTest, SubMenusOpenOnTheWayAndAGreyedItemIsNotChosen) {
     const Rect game = platform::menuBarItemRect(0);
     const uint64_t t = backend().now;

@@ -113,6 +113,25 @@ TEST_F(WindowSystemTest, APanelIsDraggedByItsTopBandAndHearsWhereItWent) {
     EXPECT_EQ(platform::composedFrame()[100 * 640 + 100], 1);
 }
 
+TEST_F(WindowSystemTest, ADraggedPanelKeepsItsBandOnTheScreenAndActivationRaisesIt) {
+    const uint64_t t = backend().now;
+    backend().buttonDown(t, 150, 110);
+    backend().mouseMove(t + 10, -400, -300);
+    backend().buttonUp(t + 20, -400, -300);
+    runFrames();
+    // The grabbed point (50, 10) stays on the screen's top left corner.
+    EXPECT_EQ(panel->bounds().left, -50);
+    EXPECT_EQ(panel->bounds().top, -10);
+
+    platform::Window other(record, nullptr, false);
+    other.setBounds({0, 0, 50, 50});
+    other.show();
+    EXPECT_EQ(platform::windows().back(), &other);
+    platform::setActiveWindow(panel.get());
+    EXPECT_EQ(platform::windows().back(), panel.get());
+    EXPECT_EQ(platform::windows().front(), main.get());
+}
+
 TEST_F(WindowSystemTest, AModalPanelMakesTheMainWindowRefuseTheMouse) {
     refuseMain = true;
     const uint64_t t = backend().now;
