@@ -55,6 +55,18 @@ MenuNode* findIn(MenuNode& menu, int command) {
     return nullptr;
 }
 
+bool removeFrom(MenuNode& menu, int command) {
+    for (auto it = menu.items.begin(); it != menu.items.end(); ++it) {
+        if (!it->popup && !it->isSeparator() && it->id == command) {
+            menu.items.erase(it);
+            return true;
+        }
+        if (it->popup && removeFrom(*it, command))
+            return true;
+    }
+    return false;
+}
+
 int itemHeight(const MenuNode& item) {
     return item.isSeparator() ? SEPARATOR_HEIGHT : ITEM_HEIGHT;
 }
@@ -592,6 +604,14 @@ bool isMenuCommandEnabled(int command) {
 bool isMenuCommandChecked(int command) {
     MenuNode* item = bar() ? bar()->find(command) : nullptr;
     return item && (item->flags & MENU_CHECKED);
+}
+
+bool removeMenuCommand(int command) {
+    MenuBar* menus = bar();
+    // Not while the menus are open: the open levels point into the items.
+    if (!menus || menus->isTracking())
+        return false;
+    return removeFrom(menus->root(), command);
 }
 
 bool enableMenuPosition(int position, bool enabled) {

@@ -37,6 +37,8 @@ bool enableMenuCommand(int command, bool enabled);
 bool checkMenuCommand(int command, bool checked);
 bool isMenuCommandEnabled(int command);
 bool isMenuCommandChecked(int command);
+// Takes the item out of its menu (until the menu bar is loaded again).
+bool removeMenuCommand(int command);
 // Items of the menu bar itself by position from 0; false past the last.
 bool enableMenuPosition(int position, bool enabled);
 bool isMenuPositionEnabled(int position);

@@ -205,6 +205,9 @@ TEST_F(MenuTest, ItemsAreGreyedAndCheckedByCommandAndByPosition) {
     EXPECT_FALSE(platform::isMenuCommandChecked(22));
     EXPECT_TRUE(platform::isMenuCommandChecked(21));
     EXPECT_FALSE(platform::enableMenuCommand(99, true));
+    EXPECT_TRUE(platform::removeMenuCommand(21));
+    EXPECT_FALSE(platform::checkMenuCommand(21, true));
+    EXPECT_FALSE(platform::removeMenuCommand(21));
 
     // A greyed menu of the bar does not open.
     EXPECT_TRUE(platform::enableMenuPosition(0, false));
@@ -219,6 +222,7 @@ TEST_F(MenuTest, ItemsAreGreyedAndCheckedByCommandAndByPosition) {
     ASSERT_TRUE(platform::setMenuBar(MENU));
     EXPECT_TRUE(platform::isMenuPositionEnabled(0));
     EXPECT_FALSE(platform::isMenuCommandEnabled(12));
+    EXPECT_TRUE(platform::checkMenuCommand(21, true));
     EXPECT_FALSE(platform::setMenuBar(MENU + 1));
 }
 
