@@ -173,7 +173,8 @@ void putU16(std::vector<uint8_t>& bytes, uint16_t v) {
     bytes.push_back(uint8_t(v >> 8));
 }
 void putTag(std::vector<uint8_t>& bytes, const char* tag) {
-    bytes.insert(bytes.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        bytes.push_back(uint8_t(tag[i]));
 }
 
 // A RIFF WAVE file: the "fmt " chunk of 16-bit mono PCM, then the "data" chunk.

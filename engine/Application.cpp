@@ -4,8 +4,13 @@
 #include "engine/IniFile.h"
 #include "engine/MainWindow.h"
 #include "engine/Memory.h"
+#include "engine/Palette.h"
+#include "engine/PokerApp.h"
+#include "engine/ResourceHooks.h"
+#include "engine/ResourceLibrary.h"
 #include "engine/RandomPool.h"
 #include "engine/TickTimer.h"
+#include "engine/WaveSound.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -19,6 +24,41 @@ namespace {
 
 CachePurgeHook purgeHook = nullptr;
 void* purgeHookContext = nullptr;
+
+// What the resource and picture code needs of the application.
+void installResourceHooks() {
+    resourceHooks.defaultLibrary = []() -> ResourceLibrary* { return theApp ? theApp->resourceLibrary : nullptr; };
+    resourceHooks.currentPalette = []() -> Palette* { return theApp ? theApp->palette : nullptr; };
+    resourceHooks.setCurrentPalette = [](Palette* palette) {
+        if (theApp)
+            theApp->palette = palette;
+    };
+    resourceHooks.libraryCreated = [](ResourceLibrary* library) {
+        if (theApp)
+            theApp->libraries.addTail(library);
+    };
+    resourceHooks.libraryDeleted = [](ResourceLibrary* library) {
+        if (theApp)
+            theApp->libraries.remove(library);
+    };
+    resourceHooks.cdDriveLetter = [] { return cdDriveLetter; };
+    resourceHooks.showError = [](const char* text, const char* caption) {
+        platform::messageBox(text, caption, platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Error);
+    };
+    resourceHooks.realizePalette = [](Palette* palette) {
+        platform::Color colours[256];
+        const platform::Color* shown = platform::palette();
+        int changed = 0;
+        for (int i = 0; i < 256; ++i) {
+            colours[i] = {palette->entries[i][2], palette->entries[i][1], palette->entries[i][0]};
+            if (!shown || shown[i].red != colours[i].red || shown[i].green != colours[i].green ||
+                shown[i].blue != colours[i].blue)
+                ++changed;
+        }
+        platform::setPalette(colours, 0, 256);
+        return changed;
+    };
+}
 
 } // namespace
 
@@ -58,6 +98,11 @@ Application::~Application() {
 
 int Application::run() {
     tickTimer = new TickTimer;
+    // The screen's gamma, read as the main window is made: unusable values fall back to 1.0.
+    char gamma[5] = "1.1";
+    if (settings)
+        settings->getString("Gamma", "1.1", gamma, sizeof gamma);
+    gammaValue = gammaFromSetting(gamma);
     mainWindow = new MainWindow;
     if (mainWindow)
         mainWindow->create();
@@ -71,14 +116,21 @@ int Application::run() {
     } else {
         // The default resource library over every archive found, then the sound player, are built
         // here, before the game object.
+        installResourceHooks();
+        resourceLibrary = new ResourceLibrary(nullptr);
+        soundPlayer = new WaveSound;
         theGame = makeGame ? makeGame() : nullptr;
         if (theGame)
             theGame->run();
     }
 
     // The sound player goes first, before the game object; the resource library after it.
+    delete soundPlayer;
+    soundPlayer = nullptr;
     delete theGame;
     theGame = nullptr;
+    delete resourceLibrary;
+    resourceLibrary = nullptr;
     delete mainWindow;
     mainWindow = nullptr;
     delete tickTimer;
@@ -87,7 +139,9 @@ int Application::run() {
 }
 
 void Application::idle() {
-    // Closes the wave device once the current sound has ended: joins with the sound player.
+    // Closes the wave device once the current sound has ended; harmless when nothing plays.
+    if (soundPlayer && !soundPlayer->isPlaying())
+        soundPlayer->stop();
 }
 
 void Application::purgeCache(int32_t limit) {
@@ -97,6 +151,8 @@ void Application::purgeCache(int32_t limit) {
         return;
     // Each resource library, from the first, purges its unreferenced resources while memory is
     // still over the limit.
-    if (purgeHook)
+    for (int i = 0; i < libraries.count() && memoryInUse > limit; ++i)
+        libraries.at<ResourceLibrary>(i)->purge(limit);
+    if (purgeHook && memoryInUse > limit)
         purgeHook(limit, purgeHookContext);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CountedObject.h"
+#include "engine/ObjectList.h"
 #include "engine/Startup.h"
 
 #include <cstdint>
@@ -9,7 +10,9 @@ class IniFile;
 class MainWindow;
 class Palette;
 class RandomPool;
+class ResourceLibrary;
 class TickTimer;
+class WaveSound;
 
 // The program's frame: builds the engine's fixed parts around the main loop and tears them down.
 class Application : public CountedObject {
@@ -28,6 +31,8 @@ public:
     // Frees unreferenced cached resources until memoryInUse is at most limit (-1: cachePurgeLimit).
     void purgeCache(int32_t limit);
 
+    // The one sound player, owned; null outside run().
+    WaveSound* soundPlayer = nullptr;
     TickTimer* tickTimer = nullptr;
     MainWindow* mainWindow = nullptr;
     // Set while a quit request from the window system is being answered.
@@ -35,6 +40,10 @@ public:
     // The current screen palette: a cached resource, not owned.
     Palette* palette = nullptr;
     IniFile* settings = nullptr;
+    // The default library over every archive found, owned; and every live library, which the
+    // cache purge walks (not owned).
+    ResourceLibrary* resourceLibrary = nullptr;
+    ObjectList libraries;
     RandomPool* randomPool = nullptr;
     int exitCode = 0;
     GameFactory makeGame;

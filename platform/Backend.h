@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class SoundVoice;
+
 struct Color {
     uint8_t red = 0;
     uint8_t green = 0;
@@ -100,6 +102,9 @@ public:
     // True when no input can come any more (a scripted run that has used up its script): a modal
     // loop that waits for input gives up instead of waiting for ever.
     virtual bool inputExhausted() { return false; }
+
+    // The one audio voice (platform/Sound.h); null: no audio device, sounds are silent.
+    virtual SoundVoice* soundVoice() { return nullptr; }
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "table/MenuMarks.h"
+#include "table/MoneyText.h"
 
 #include <cstdint>
 
@@ -43,7 +44,8 @@ int32_t storedStakesMultiplier(int32_t value);
 // "$5-$10": the limits line of the deal panel.
 class LimitsLabel {
 public:
-    static constexpr int CAPACITY = 64;
+    // Room for two amounts and the dash.
+    static constexpr int CAPACITY = 2 * MoneyText::CAPACITY + 1;
     LimitsLabel(int32_t low, int32_t high);
     const char* text() const { return text_; }
     operator const char*() const { return text_; }

@@ -82,6 +82,8 @@ void HeadlessBackend::present(const uint32_t* pixels, int width, int height, con
     imageHeight = height;
     image.assign(pixels, pixels + static_cast<size_t>(width) * height);
     lastChanged = changed;
+    if (onPresent)
+        onPresent();
 }
 
 uint32_t HeadlessBackend::framePixel(int x, int y) const {

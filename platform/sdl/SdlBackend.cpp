@@ -103,6 +103,7 @@ void textToCharacters(const char* text, std::vector<RawEvent>& events) {
 
 SdlBackend::~SdlBackend() {
     closeScreen();
+    sound.shutdown();
     if (arrowCursor)
         SDL_FreeCursor(arrowCursor);
     if (waitCursor)

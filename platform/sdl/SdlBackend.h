@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/sdl/SdlSound.h"
 
 #include <cstdint>
 #include <vector>
@@ -37,6 +38,7 @@ public:
     void setCursor(CursorShape shape) override;
     void pollInput(std::vector<RawEvent>& events) override;
     bool pointerPosition(int& x, int& y) override;
+    SoundVoice* soundVoice() override { return &sound; }
 
 private:
     struct Placement {
@@ -63,6 +65,7 @@ private:
     bool fullScreen = false;
     SDL_Cursor* arrowCursor = nullptr;
     SDL_Cursor* waitCursor = nullptr;
+    SdlSound sound;
 };
 
 } // namespace platform::sdl

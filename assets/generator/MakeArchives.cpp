@@ -1,0 +1,46 @@
+// Draws the game's pictures, synthesizes its sounds and writes the resource archives into the data folder.
+//   yarlo_make_archives DATA_FOLDER [--contact-sheet FILE.png]
+#include "assets/Art.h"
+#include "assets/ContactSheet.h"
+#include "assets/PokerArchive.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::string folder;
+    std::string sheet;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--contact-sheet") == 0 && i + 1 < argc)
+            sheet = argv[++i];
+        else if (folder.empty() && argv[i][0] != '-')
+            folder = argv[i];
+        else {
+            std::fprintf(stderr, "usage: %s DATA_FOLDER [--contact-sheet FILE.png]\n", argv[0]);
+            return 2;
+        }
+    }
+    if (folder.empty() && sheet.empty()) {
+        std::fprintf(stderr, "usage: %s DATA_FOLDER [--contact-sheet FILE.png]\n", argv[0]);
+        return 2;
+    }
+
+    const std::vector<assets::ArtPicture> pictures = assets::drawPokerPictures();
+    const assets::Palette256& palette = assets::masterPalette();
+    if (!folder.empty()) {
+        const assets::ArchiveWriter archive =
+            assets::buildPokerArchive(pictures, palette, assets::synthesizePokerSounds());
+        if (!archive.write(folder + "/poker.prf"))
+            return 1;
+        std::printf("poker.prf: %zu resources\n", archive.count());
+    }
+    if (!sheet.empty()) {
+        if (!assets::writeContactSheet(pictures, palette, sheet)) {
+            std::fprintf(stderr, "cannot write %s\n", sheet.c_str());
+            return 1;
+        }
+        std::printf("contact sheet: %s\n", sheet.c_str());
+    }
+    return 0;
+}

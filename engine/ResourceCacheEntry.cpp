@@ -1,0 +1,7 @@
+#include "engine/ResourceCacheEntry.h"
+
+#include "engine/Resource.h"
+
+ResourceCacheEntry::~ResourceCacheEntry() {
+    delete resource;
+}

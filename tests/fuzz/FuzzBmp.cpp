@@ -1,0 +1,23 @@
+// A "BTMP" picture from the fuzzer's bytes, decoded and then copied about.
+#include "engine/DibBitmap.h"
+
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size >= 24) {
+        // Huge pictures are refused only by memory; keep the fuzzer's runs small.
+        const int width = data[18] | data[19] << 8, height = data[22] | data[23] << 8;
+        if (long(width) * height > 4096L * 4096L)
+            return 0;
+    }
+    DibBitmap picture(RESOURCE_NONE, 0, nullptr);
+    if (!picture.decodeBmp(data, int(size)))
+        return 0;
+    DibBitmap target(37, 23);
+    picture.blitTo(&target, platform::Rect{-3, -4, picture.width() - 3, picture.height() - 4},
+                   platform::Rect{0, 0, picture.width(), picture.height()}, 1);
+    target.blitTo(&picture, platform::Rect{5, 5, 42, 28}, platform::Rect{0, 0, 37, 23}, 0);
+    if (picture.width() > 0 && picture.height() > 0)
+        (void)picture.getPixel(picture.width() - 1, picture.height() - 1);
+    return 0;
+}
