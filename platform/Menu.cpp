@@ -67,6 +67,18 @@ bool removeFrom(MenuNode& menu, int command) {
     return false;
 }
 
+bool pathTo(const MenuNode& menu, int command, std::vector<int>& path) {
+    for (size_t i = 0; i < menu.items.size(); ++i) {
+        const MenuNode& item = menu.items[i];
+        path.push_back(static_cast<int>(i));
+        if ((!item.popup && !item.isSeparator() && item.id == command) ||
+            (item.popup && pathTo(item, command, path)))
+            return true;
+        path.pop_back();
+    }
+    return false;
+}
+
 int itemHeight(const MenuNode& item) {
     return item.isSeparator() ? SEPARATOR_HEIGHT : ITEM_HEIGHT;
 }
@@ -183,6 +195,13 @@ Rect MenuBar::openItemRect(int command) {
         }
     }
     return {};
+}
+
+Rect MenuBar::openItemRectAt(int depth, int position) {
+    if (depth < 1 || depth >= static_cast<int>(levels.size()) || position < 0 ||
+        position >= static_cast<int>(levels[depth].menu->items.size()))
+        return {};
+    return itemRect(levels[depth], position);
 }
 
 void MenuBar::selectBar(int position, bool drop, bool selectFirst) {
@@ -638,6 +657,17 @@ Rect menuBarItemRect(int position) {
 
 Rect openMenuItemRect(int command) {
     return bar() ? bar()->openItemRect(command) : Rect{};
+}
+
+Rect openMenuItemRectAt(int depth, int position) {
+    return bar() ? bar()->openItemRectAt(depth, position) : Rect{};
+}
+
+std::vector<int> menuItemPath(int command) {
+    std::vector<int> path;
+    if (bar())
+        pathTo(bar()->root(), command, path);
+    return path;
 }
 
 bool isMenuOpen() {

@@ -2,6 +2,8 @@
 
 #include "platform/Rect.h"
 
+#include <vector>
+
 namespace platform {
 
 class Window;
@@ -50,6 +52,11 @@ void drawMenuBar();
 // Empty rectangles when there is no such item (or it is not open).
 Rect menuBarItemRect(int position);
 Rect openMenuItemRect(int command);
+// The item at a position of an open menu: depth 1 is the drop-down, 2 its open sub-menu, ...
+Rect openMenuItemRectAt(int depth, int position);
+// Positions from the menu bar down to the item with the command (bar position, then the position in
+// each pop-up); empty when no item has it.
+std::vector<int> menuItemPath(int command);
 // A menu loop is running (a drop-down is open or the menu bar is selected by F10).
 bool isMenuOpen();
 

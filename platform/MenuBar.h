@@ -34,6 +34,7 @@ public:
     // Screen coordinates (the bar from -HEIGHT to 0).
     Rect barItemRect(int position);
     Rect openItemRect(int command);
+    Rect openItemRectAt(int depth, int position);
 
     // The menu loop's state: the bar's selected item, then every open drop-down and sub-menu.
     bool isTracking() const { return tracking; }

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -206,6 +207,35 @@ void HeadlessBackend::systemKey(uint64_t at, int code) {
 
 void HeadlessBackend::scheduleCall(uint64_t at, std::function<void()> call) {
     calls.push_back({at, std::move(call)});
+}
+
+void HeadlessBackend::chooseMenuCommand(uint64_t at, int command) {
+    scheduleCall(at, [this, at, command] {
+        const std::vector<int> path = menuItemPath(command);
+        if (path.size() < 2) {
+            std::fprintf(stderr, "No menu item has the command %d.\n", command);
+            return;
+        }
+        const Rect title = menuBarItemRect(path[0]);
+        click(at, (title.left + title.right) / 2, (title.top + title.bottom) / 2 + menuBarHeight(),
+              BUTTON_LEFT);
+        pointAtOpenItem(at + 10, path, 1);
+    });
+}
+
+// Once the menu of this depth is open: the pointer to its item on the path, a click on the last.
+void HeadlessBackend::pointAtOpenItem(uint64_t at, const std::vector<int>& path, size_t depth) {
+    scheduleCall(at, [this, at, path, depth] {
+        const Rect item = openMenuItemRectAt(static_cast<int>(depth), path[depth]);
+        const int x = (item.left + item.right) / 2;
+        const int y = (item.top + item.bottom) / 2 + menuBarHeight();
+        if (depth + 1 == path.size()) {
+            click(at, x, y, BUTTON_LEFT);
+            return;
+        }
+        mouseMove(at, x, y);
+        pointAtOpenItem(at + 10, path, depth + 1);
+    });
 }
 
 void HeadlessBackend::closeWindow(uint64_t at) {

@@ -52,6 +52,10 @@ public:
     // Runs a test's own code once the clock reaches the time, as input is read (for example to look
     // at a frame while a modal box is up).
     void scheduleCall(uint64_t at, std::function<void()> call);
+    // Chooses a menu item with the mouse as a player would, from the time on: a click on the menu
+    // bar, the pointer over each sub-menu on the way (10 ms apart), a click on the item. A command
+    // no item has is reported on stderr and nothing is clicked.
+    void chooseMenuCommand(uint64_t at, int command);
 
     // Writes the last presented frame (in colour, menu bar included) as a PNG; false on failure.
     bool saveFramePng(const std::string& path) const;
@@ -100,6 +104,7 @@ public:
 
 private:
     void scheduleEvent(uint64_t at, RawEventKind kind, int x, int y, int button, int code);
+    void pointAtOpenItem(uint64_t at, const std::vector<int>& path, size_t depth);
 
     struct Scheduled {
         uint64_t at;

@@ -134,6 +134,21 @@ TEST_F(TableMenusTest, ExitChosenFromTheMenuAsksInADrawnBoxThatAPlayerCanRead) {
     theGame = nullptr;
 }
 
+TEST_F(TableMenusTest, ATestChoosesDeepItemsByTheirCommand) {
+    std::vector<int> chosen;
+    static std::vector<int>* into = nullptr;
+    into = &chosen;
+    platform::setCommandHandler([](platform::Window*, int command) { into->push_back(command); });
+    // Three levels down: Casino, Table Bet Limits, Stakes Multiplier, Quadruple; and a high score.
+    backend().chooseMenuCommand(backend().now, 48014);
+    backend().chooseMenuCommand(backend().now + 100, 46030);
+    runFrames();
+    EXPECT_EQ(chosen, (std::vector<int>{48014, 46030}));
+    EXPECT_EQ(platform::menuItemPath(46030), (std::vector<int>{3, 3, 3, 1}));
+    EXPECT_TRUE(platform::menuItemPath(12345).empty());
+    into = nullptr;
+}
+
 TEST_F(TableMenusTest, TheModeMenuShowsItsCheckMarkAndGreyedCharacters) {
     const uint64_t t = backend().now;
     bool characterGreyed = false;
