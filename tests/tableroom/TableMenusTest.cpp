@@ -174,7 +174,8 @@ TEST_F(TableMenusTest, TheIconsOfTheBoxesShowTheirKind) {
     };
     const Case cases[] = {{platform::MessageBoxIcon::Information, "box-information.png"},
                           {platform::MessageBoxIcon::Warning, "box-warning.png"},
-                          {platform::MessageBoxIcon::Error, "box-error.png"}};
+                          {platform::MessageBoxIcon::Error, "box-error.png"},
+                          {platform::MessageBoxIcon::None, "box-plain.png"}};
     for (const Case& c : cases) {
         const uint64_t t = backend().now;
         backend().scheduleCall(t + 20, [this, c] { keepFrame(c.file); });
@@ -182,7 +183,7 @@ TEST_F(TableMenusTest, TheIconsOfTheBoxesShowTheirKind) {
         platform::messageBox("You need to wait for the hand to end before switching poker games.",
                              "Change Poker Game", platform::MessageBoxButtons::Ok, c.icon);
     }
-    EXPECT_EQ(platform::shownMessageBoxes().size(), 3u);
+    EXPECT_EQ(platform::shownMessageBoxes().size(), 4u);
 }
 
 } // namespace
