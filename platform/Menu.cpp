@@ -147,7 +147,7 @@ void MenuBar::layoutBar() {
     int x = 0;
     for (const MenuNode& item : root_.items) {
         const int width = font.textWidth(item.text, true) + 2 * BAR_PADDING;
-        barRects.push_back({x, -HEIGHT, x + width, 0});
+        barRects.push_back({x, -menuBand(), x + width, HEIGHT - menuBand()});
         x += width;
     }
 }
@@ -216,7 +216,7 @@ void MenuBar::selectBar(int position, bool drop, bool selectFirst) {
     if (!item.popup || item.isGreyed())
         return;
     dropped = true;
-    levels.push_back({&item, -1, layoutPopup(item, barRects[position].left, 0)});
+    levels.push_back({&item, -1, layoutPopup(item, barRects[position].left, barRects[position].bottom)});
     if (selectFirst)
         moveSelection(1);
 }
@@ -462,7 +462,7 @@ void MenuBar::drawBar(Canvas& canvas) {
     const int textTop = (HEIGHT - font.lineHeight()) / 2;
     for (size_t i = 0; i < root_.items.size(); ++i) {
         const MenuNode& item = root_.items[i];
-        const Rect r = barRects[i].movedBy(0, HEIGHT);
+        const Rect r = barRects[i].movedBy(0, menuBand());
         const bool selected = tracking && !levels.empty() && levels[0].selected == static_cast<int>(i);
         if (selected) {
             // A dropped menu's title looks pressed, one selected by the keyboard raised.
@@ -553,13 +553,6 @@ void menuDefaultAction(const Message& message) {
     }
     if (menus->isTracking())
         runMenuLoop();
-}
-
-void drawMenus(Canvas& canvas) {
-    if (MenuBar* menus = bar()) {
-        menus->drawBar(canvas);
-        menus->drawOpenMenus(canvas, MenuBar::HEIGHT);
-    }
 }
 
 void addMenuResource(int resourceId, const MenuEntry* entries, int count) {

@@ -31,7 +31,8 @@ public:
     int resourceId() const { return resourceId_; }
     MenuNode& root() { return root_; }
     MenuNode* find(int command);
-    // Screen coordinates (the bar from -HEIGHT to 0).
+    // Screen coordinates (the bar from -HEIGHT to 0, or from 0 to HEIGHT when it lies over the client
+    // area in full screen).
     Rect barItemRect(int position);
     Rect openItemRect(int command);
     Rect openItemRectAt(int depth, int position);
@@ -81,7 +82,5 @@ private:
 
 // What the window system does with a message after the window's procedure: opens the menus.
 void menuDefaultAction(const Message& message);
-// Frame pixels the menu bar and the open menus cover (for the frame composition).
-void drawMenus(Canvas& canvas);
 
 } // namespace platform

@@ -85,7 +85,8 @@ bool MessageQueue::route(const RawEvent& event, Message& message) {
     Window* window = s.capture;
     if (!window) {
         window = windowAt(x, y);
-        if (!window && y < 0 && s.menuBar) {
+        const bool onBar = s.menuBar && y >= -menuBand() && y < menuBarHeight() - menuBand();
+        if (onBar && (!window || window->isMain())) {
             // The menu bar is no window's client area: only a press there means something.
             // The main window's hit test speaks for its menu bar too (a modal panel refuses it).
             Window* main = mainWindow();

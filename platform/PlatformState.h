@@ -39,6 +39,9 @@ struct PlatformState {
     int windowedWidth = 0;
     int windowedHeight = 0;
     bool fullScreen = false;
+    // Full screen with a black border above the play area wide enough for it: the menu bar lies over
+    // the top of the client area instead of above it.
+    bool menuOverClient = false;
     std::vector<uint8_t> frame; // the windows composed, palette indices, screenWidth x screenHeight
     Color palette[256];
     bool paletteChanged = true;
@@ -63,7 +66,8 @@ struct PlatformState {
 
 PlatformState& state();
 
-// The height of the menu bar band above the main window's client area (0 without a menu bar).
+// The frame row where the main window's client area starts: the menu bar's height when the bar lies
+// above the client area, else 0 (no menu bar, or one over the client area's top border).
 int menuBand();
 // Lays the frame out again after the menu bar or the full-screen state changed; tells the main
 // window when its client area changed size.

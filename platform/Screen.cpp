@@ -48,9 +48,14 @@ void composeImage(PlatformState& s) {
     const int band = menuBand();
     std::fill(s.image.begin(), s.image.end(), rgb(0, 0, 0));
     Canvas canvas(s.image.data(), s.imageWidth, s.imageHeight);
-    if (s.menuBar)
-        s.menuBar->drawBar(canvas);
+    bool barDrawn = false;
     for (const Window* window : s.windows) {
+        // The menu bar lies over the main window (in full screen it may cover its top border) and
+        // under the pop-ups.
+        if (!window->isMain() && s.menuBar && !barDrawn) {
+            s.menuBar->drawBar(canvas);
+            barDrawn = true;
+        }
         if (!window->isVisible() || !window->surface())
             continue;
         const Rect& at = window->bounds();
@@ -65,6 +70,8 @@ void composeImage(PlatformState& s) {
                 to[x] = s.colorTable[*from++];
         }
     }
+    if (s.menuBar && !barDrawn)
+        s.menuBar->drawBar(canvas);
     if (s.menuBar)
         s.menuBar->drawOpenMenus(canvas, band);
     drawMessageBox(canvas);
@@ -92,30 +99,40 @@ Rect changedPart(const PlatformState& s) {
 } // namespace
 
 int menuBand() {
-    return state().menuBar ? MenuBar::HEIGHT : 0;
+    const PlatformState& s = state();
+    return s.menuBar && !s.menuOverClient ? MenuBar::HEIGHT : 0;
+}
+
+int clientAreaTop() {
+    return menuBand();
 }
 
 int menuBarHeight() {
-    return menuBand();
+    return state().menuBar ? MenuBar::HEIGHT : 0;
 }
 
 void layoutScreen() {
     PlatformState& s = state();
     if (!s.screenOpen)
         return;
-    const int band = menuBand();
+    const int bar = menuBarHeight();
     int clientWidth = s.windowedWidth;
     int clientHeight = s.windowedHeight;
     int frameWidth = clientWidth;
-    int frameHeight = clientHeight + band;
+    int frameHeight = clientHeight + bar;
+    s.menuOverClient = false;
     const SystemFacts facts = s.fullScreen ? backend().systemFacts() : SystemFacts{};
     if (s.fullScreen && facts.screenWidth > 0 && facts.screenHeight > 0) {
-        const int scale =
-            std::max(1, std::min(facts.screenWidth / PLAY_WIDTH, facts.screenHeight / (PLAY_HEIGHT + band)));
+        // The largest scale at which the play area fits with the menu bar over its top border or,
+        // failing that, above the client area; a display too small for either gets scale 1.
+        int scale = std::max(1, std::min(facts.screenWidth / PLAY_WIDTH, facts.screenHeight / PLAY_HEIGHT));
+        while (scale > 1 && facts.screenHeight / scale < PLAY_HEIGHT + bar)
+            --scale;
         frameWidth = std::max(PLAY_WIDTH, facts.screenWidth / scale);
-        frameHeight = std::max(PLAY_HEIGHT + band, facts.screenHeight / scale);
+        frameHeight = std::max(PLAY_HEIGHT, facts.screenHeight / scale);
+        s.menuOverClient = bar > 0 && (frameHeight - PLAY_HEIGHT) / 2 >= bar;
         clientWidth = frameWidth;
-        clientHeight = frameHeight - band;
+        clientHeight = s.menuOverClient ? frameHeight : frameHeight - bar;
     }
     s.imageWidth = frameWidth;
     s.imageHeight = frameHeight;

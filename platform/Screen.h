@@ -13,14 +13,20 @@ bool isScreenOpen();
 int screenWidth();
 int screenHeight();
 void setScreenTitle(const char* title);
-// The height of the menu bar above the client area, 0 without one.
+// The height of the menu bar, 0 without one.
 int menuBarHeight();
+// The row of the frame where the client area starts (screen y 0): the menu bar's height, or 0 when
+// there is no menu bar or it lies over the client area. Input devices report frame pixels.
+int clientAreaTop();
 
 // Full screen covers the whole display (a desktop full screen, never a mode switch): the frame is
-// the display divided by the largest whole scale at which the 640 x 480 play area and the menu bar
-// fit, and the client area is the frame below the menu bar (an 800 x 600 display at scale 1 gives
-// 800 x 580; the game centres its play area in it). Windowed, the client area is the size given to
-// openScreen. The main window's bounds follow, and it gets a Size message when its size changed.
+// the display divided by the largest whole scale at which the 640 x 480 play area fits with the
+// menu bar. When the black border above the centred play area has room for the menu bar, the bar
+// lies over it and the client area is the whole frame (an 800 x 600 display gives 800 x 600, the
+// game's play area at (80, 60); 1920 x 1080 gives 960 x 540 at scale 2); otherwise the client area
+// is the frame below the bar (1280 x 1024: 640 x 492 at scale 2). Windowed, the client area is the
+// size given to openScreen with the bar above it. The main window's bounds follow, and it gets a
+// Size message when its size changed.
 void setFullScreen(bool on);
 bool isFullScreen();
 

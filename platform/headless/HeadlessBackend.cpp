@@ -217,7 +217,7 @@ void HeadlessBackend::chooseMenuCommand(uint64_t at, int command) {
             return;
         }
         const Rect title = menuBarItemRect(path[0]);
-        click(at, (title.left + title.right) / 2, (title.top + title.bottom) / 2 + menuBarHeight(),
+        click(at, (title.left + title.right) / 2, (title.top + title.bottom) / 2 + clientAreaTop(),
               BUTTON_LEFT);
         pointAtOpenItem(at + 10, path, 1);
     });
@@ -228,7 +228,7 @@ void HeadlessBackend::pointAtOpenItem(uint64_t at, const std::vector<int>& path,
     scheduleCall(at, [this, at, path, depth] {
         const Rect item = openMenuItemRectAt(static_cast<int>(depth), path[depth]);
         const int x = (item.left + item.right) / 2;
-        const int y = (item.top + item.bottom) / 2 + menuBarHeight();
+        const int y = (item.top + item.bottom) / 2 + clientAreaTop();
         if (depth + 1 == path.size()) {
             click(at, x, y, BUTTON_LEFT);
             return;

@@ -77,7 +77,7 @@ protected:
 
     // The middle of a screen rectangle, in frame pixels.
     int frameX(const Rect& r) const { return (r.left + r.right) / 2; }
-    int frameY(const Rect& r) const { return (r.top + r.bottom) / 2 + platform::menuBarHeight(); }
+    int frameY(const Rect& r) const { return (r.top + r.bottom) / 2 + platform::clientAreaTop(); }
 
     // Clicks the item of the open menus once the click before has opened them.
     void clickOpenItemAt(uint64_t at, int command) {
@@ -95,6 +95,7 @@ protected:
 TEST_F(MenuTest, TheMainWindowGetsItsClassMenuAboveItsClientArea) {
     EXPECT_EQ(platform::menuBarResource(), MENU);
     EXPECT_EQ(platform::menuBarHeight(), 20);
+    EXPECT_EQ(platform::clientAreaTop(), 20);
     EXPECT_EQ(platform::screenHeight(), 480);
     EXPECT_EQ(backend().imageHeight, 500);
     const Rect game = platform::menuBarItemRect(0);
@@ -103,6 +104,33 @@ TEST_F(MenuTest, TheMainWindowGetsItsClassMenuAboveItsClientArea) {
     EXPECT_EQ(game.bottom, 0);
     EXPECT_EQ(help.left, game.right);
     EXPECT_TRUE(platform::menuBarItemRect(2).isEmpty());
+}
+
+TEST_F(MenuTest, InFullScreenTheBarLiesOverTheTopBorderWhenThereIsRoom) {
+    struct Case {
+        int displayWidth, displayHeight, clientWidth, clientHeight, clientTop;
+    };
+    for (const Case c : {Case{800, 600, 800, 600, 0}, Case{1920, 1080, 960, 540, 0},
+                         Case{1280, 1024, 640, 492, 20}, Case{1280, 960, 1280, 960, 0}}) {
+        backend().facts.screenWidth = c.displayWidth;
+        backend().facts.screenHeight = c.displayHeight;
+        platform::setFullScreen(true);
+        EXPECT_EQ(platform::screenWidth(), c.clientWidth) << c.displayWidth;
+        EXPECT_EQ(platform::screenHeight(), c.clientHeight) << c.displayWidth;
+        EXPECT_EQ(platform::clientAreaTop(), c.clientTop) << c.displayWidth;
+        EXPECT_EQ(backend().imageHeight, c.clientHeight + c.clientTop) << c.displayWidth;
+        platform::presentScreen();
+        EXPECT_EQ(backend().framePixel(c.clientWidth - 5, 5), 0xD4D0C8u) << "the bar's face";
+        EXPECT_EQ(backend().framePixel(c.clientWidth - 5, 25), 0u) << "the client area below it";
+
+        // The bar takes the press even where it lies over the main window, and chooses.
+        messages.clear();
+        backend().chooseMenuCommand(backend().now, 31);
+        runFrames();
+        EXPECT_EQ(commands(), std::vector<int>{31}) << c.displayWidth;
+        EXPECT_EQ(count(MessageKind::ButtonDown), 0) << c.displayWidth;
+        platform::setFullScreen(false);
+    }
 }
 
 TEST_F(MenuTest, AnItemChosenByMouseIsPostedAfterTheMenuLoop) {
@@ -132,7 +160,7 @@ TEST_F(MenuTest, MovingAlongTheBarSwitchesMenusAndOverASubMenuItOpens) {
     // Over "More" (the fifth item of Game) its sub-menu opens; then a click on "Left".
     backend().scheduleCall(t + 40, [this, t] {
         const Rect exit = platform::openMenuItemRect(13);
-        backend().mouseMove(t + 50, exit.left + 10, exit.top - 9 + platform::menuBarHeight());
+        backend().mouseMove(t + 50, exit.left + 10, exit.top - 9 + platform::clientAreaTop());
     });
     clickOpenItemAt(t + 60, 21);
     runFrames();

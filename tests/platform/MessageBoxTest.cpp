@@ -91,7 +91,7 @@ TEST_F(MessageBoxTest, TabMovesTheChoiceAndTheMouseAnswersOnRelease) {
     const MessageBoxRequest r = request(MessageBoxButtons::YesNo);
     const platform::MessageBoxLayout layout = platform::messageBoxLayout(r);
     ASSERT_EQ(layout.buttonCount, 2);
-    const int band = platform::menuBarHeight();
+    const int band = platform::clientAreaTop();
     const Rect yes = layout.buttons[0];
     const Rect no = layout.buttons[1];
     const uint64_t t = backend().now;

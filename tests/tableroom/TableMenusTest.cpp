@@ -108,7 +108,7 @@ TEST_F(TableMenusTest, ExitChosenFromTheMenuAsksInADrawnBoxThatAPlayerCanRead) {
     theGame = new Game;
     ASSERT_NE(theGame, nullptr);
     theGame->nextRoomId = -1;
-    const int band = platform::menuBarHeight();
+    const int band = platform::clientAreaTop();
     const uint64_t t = backend().now;
     const Rect game = platform::menuBarItemRect(0);
     backend().click(t, (game.left + game.right) / 2, band / 2, platform::BUTTON_LEFT);
@@ -123,7 +123,7 @@ TEST_F(TableMenusTest, ExitChosenFromTheMenuAsksInADrawnBoxThatAPlayerCanRead) {
         const Rect exit = platform::openMenuItemRect(CMD_EXIT);
         ASSERT_FALSE(exit.isEmpty());
         backend().click(t + 70, (exit.left + exit.right) / 2,
-                        (exit.top + exit.bottom) / 2 + platform::menuBarHeight(), platform::BUTTON_LEFT);
+                        (exit.top + exit.bottom) / 2 + platform::clientAreaTop(), platform::BUTTON_LEFT);
     });
     backend().scheduleCall(t + 150, [this] { keepFrame("exit-question.png"); });
     backend().character(t + 160, 13);
