@@ -5,7 +5,6 @@
 #include "assets/FontArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
-#include "assets/PngWriter.h"
 #include "assets/PokerArchive.h"
 #include "assets/TableArt.h"
 
@@ -394,28 +393,27 @@ protected:
         mouse(platform::RawEventKind::ButtonDown, x, y);
         mouse(platform::RawEventKind::ButtonUp, x, y);
     }
-    // The composed screen as the player sees it, beside the test program.
-    std::string saveFrame(const std::string& name) {
-        const uint8_t* frame = platform::composedFrame();
-        // The test stands in for the screen's palette: the master palette at the default gamma.
-        const assets::Palette256 colours =
+    // The screen's colours as the player sees them: the master palette at the default gamma (the
+    // fixture's palette hooks only record what they are asked).
+    static void showMasterPalette() {
+        const assets::Palette256 shown =
             assets::displayedPalette(assets::masterPalette(), assets::pal::DEFAULT_GAMMA);
-        const int w = platform::screenWidth();
-        const int h = platform::screenHeight();
-        std::vector<uint8_t> rgb;
-        rgb.reserve(size_t(w) * size_t(h) * 3);
-        for (int i = 0; i < w * h; ++i) {
-            const assets::Rgb& c = colours[frame[i]];
-            rgb.insert(rgb.end(), {c.r, c.g, c.b});
-        }
+        platform::Color colours[256];
+        for (int i = 0; i < 256; ++i)
+            colours[i] = {shown[size_t(i)].r, shown[size_t(i)].g, shown[size_t(i)].b};
+        platform::setPalette(colours, 0, 256);
+    }
+    // The presented frame, beside the test program.
+    std::string saveFrame(const std::string& name) {
         const std::string path =
             (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
-        return assets::writePng(path, w, h, rgb) ? path : std::string();
+        return backend().saveFramePng(path) ? path : std::string();
     }
 };
 
 TEST_F(DialogPanelPictureTest, APanelWithItsThreeButtonsOverTheTableAnswersClicksAndLooksRight) {
     open();
+    showMasterPalette();
     enter(new Table);
     auto* panel = new DialogPanel(0, 1);
     panel->setBackground(FRAMED_PANEL);
