@@ -8,7 +8,6 @@
 // places, fonts and priorities, and sets made once it has created the object; the table room's
 // screen makes a view for it the first time it is told about it (view still null) and follows every
 // later change.
-// A text's alignment takes the label's flags (ALIGN_HCENTER, ALIGN_VCENTER...).
 
 struct DisplayText {
     static constexpr int CAPACITY = 48;
@@ -20,7 +19,7 @@ struct DisplayText {
     int32_t height = 20;
     int32_t font = 1;
     int32_t priority = 0;
-    int32_t align = ALIGN_HCENTER | ALIGN_VCENTER;
+    int32_t align = ALIGN_HCENTER | ALIGN_VCENTER; // the text label's alignment flags
     bool shown = false;
     bool made = false;
     void* view = nullptr; // the screen's own object, never touched here

@@ -725,9 +725,6 @@ DealResult PokerTable::dealCard(Player* seat, int count, int faceUp, Script* scr
         PlayingCard* card = takeNextCard();
         if (!card) {
             trace("PokerTable::dealCard: the cards ran out after %d of %d.\n", i, count);
-            // With no card on its way nothing would wake the script.
-            if (i == 0)
-                cueScript(script);
             break;
         }
         ObjectList*& list = toSecondList ? seat->secondList : seat->hand;
@@ -780,10 +777,8 @@ void PokerTable::dealCrissCrossCard(Player* board, Script* script) {
     PlayingCard* card = takeNextCard();
     if (!board->hand)
         board->hand = new ObjectList;
-    if (!card || !board->hand) {
-        cueScript(script);
+    if (!card || !board->hand)
         return;
-    }
     board->hand->addHead(card);
     const int k = board->hand->count() - 1;
     const int32_t* place = PLACES[k < 5 ? k : 4];
