@@ -215,6 +215,55 @@ TEST_F(TableScreenTest, ThePotLabelAndItsChips) {
     EXPECT_FALSE(viewOf(t.potChips[1])->isVisible());
 }
 
+// The screen makes a view only for what the table has made, and a picture placed at (0, 0) goes
+// where its layout record puts it.
+TEST_F(TableScreenTest, PicturesGetViewsOnceMadeAndFollowTheirModel) {
+    openTable();
+    TableScreen screen;
+    DisplayPicture picture;
+    picture.picture = screen::RED;
+    screen.updatePicture(picture);
+    EXPECT_EQ(picture.view, nullptr) << "not made yet";
+
+    picture.made = true;
+    picture.x = 30;
+    picture.y = 40;
+    picture.priority = 7;
+    screen.updatePicture(picture);
+    PictureView* view = viewOf(picture);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->x(), 30);
+    EXPECT_EQ(view->width(), 20);
+
+    picture.picture = screen::BLUE;
+    picture.x = 50;
+    picture.priority = 9;
+    picture.shown = true;
+    screen.updatePicture(picture);
+    EXPECT_EQ(viewOf(picture), view);
+    EXPECT_EQ(view->pictureId(), screen::BLUE);
+    EXPECT_EQ(view->x(), 50);
+    EXPECT_EQ(view->y(), 40);
+    EXPECT_EQ(view->priority(), 9);
+    EXPECT_TRUE(view->isVisible());
+
+    DisplayPicture placed;
+    placed.picture = screen::PLACED;
+    placed.made = true;
+    screen.updatePicture(placed);
+    EXPECT_EQ(viewOf(placed)->x(), 300);
+    EXPECT_EQ(viewOf(placed)->y(), 200);
+
+    int32_t width = -1, height = -1;
+    screen.pictureSize(2800, width, height);
+    EXPECT_EQ(width, 55);
+    EXPECT_EQ(height, 72);
+    screen.pictureSize(4999, width, height);
+    EXPECT_EQ(width, 0) << "no archive holds it";
+    EXPECT_EQ(height, 0);
+}
+
 // A picture of the table at the end of a deal, saved for a person to look at: a fanned hand face
 // up, face-down hands at two seats, the pot with its label and chips on the green felt.
 TEST_F(TableScreenTest, AFrameOfTheTableIsSavedAsPng) {
