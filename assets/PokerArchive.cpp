@@ -25,4 +25,12 @@ ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const P
     return archive;
 }
 
+void addPokerFonts(ArchiveWriter& archive, const std::vector<FontResource>& fonts,
+                   const Palette256& palette) {
+    for (const FontResource& font : fonts) {
+        archive.add("FONT", font.number, font.bytes);
+        archive.add("TEX ", font.sheet.number, encodeTexture(font.sheet.image, palette));
+    }
+}
+
 } // namespace assets

@@ -2,6 +2,7 @@
 
 #include "assets/ArchiveWriter.h"
 #include "assets/Art.h"
+#include "assets/FontArt.h"
 #include "assets/SoundSynth.h"
 
 namespace assets {
@@ -11,5 +12,8 @@ namespace assets {
 // sounds as "WAVE".
 ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const Palette256& palette,
                                 const std::vector<SoundResource>& sounds);
+
+// Each font as "FONT" n with its glyph sheet as "TEX " (its index 0 as transparent runs).
+void addPokerFonts(ArchiveWriter& archive, const std::vector<FontResource>& fonts, const Palette256& palette);
 
 } // namespace assets

@@ -31,7 +31,8 @@ int readFontResource(const uint8_t* bytes, int size, uint16_t header[FONT_HEADER
             continue;
         }
         const int at = headerBytes + code * FONT_GLYPH_BYTES;
-        glyphs[code] = {wordAt(bytes, at), wordAt(bytes, at + 2), wordAt(bytes, at + 4), wordAt(bytes, at + 6)};
+        glyphs[code] = {wordAt(bytes, at), wordAt(bytes, at + 2), wordAt(bytes, at + 4),
+                        wordAt(bytes, at + 6)};
     }
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/DibBitmap.h"
 #include "engine/Game.h"
+#include "engine/Help.h"
 #include "engine/IniFile.h"
 #include "engine/InputEvent.h"
 #include "engine/Memory.h"
@@ -83,7 +84,10 @@ bool isNavigationKey(int code) {
 // Keys are the same for both kinds of window.
 bool handleKey(MainWindow& self, const platform::Message& message) {
     if (message.kind == platform::MessageKind::NavigationKey) {
-        if (isNavigationKey(message.code))
+        // F1 asks for the help's contents, over either kind of window.
+        if (message.code == HELP_KEY_CODE)
+            openHelp(platform::HELP_TOPIC_CONTENTS);
+        else if (isNavigationKey(message.code))
             keyEvent(self, message.code);
         return true;
     }
@@ -114,6 +118,8 @@ void copyRows(const Bitmap& from, const platform::Rect& source, uint8_t* to, int
 } // namespace
 
 MainWindow::~MainWindow() {
+    if (window && window->isMain())
+        closeHelpWindow();
     if (window) {
         // Messages that come while the window goes reach nobody.
         window->owner = nullptr;

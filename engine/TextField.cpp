@@ -105,7 +105,8 @@ int TextField::handleEvent(InputEvent& event) {
     } else if (key == KEY_ENTER || key == KEY_ESCAPE ||
                (key >= FIRST_NAVIGATION_CODE && key <= LAST_NAVIGATION_CODE)) {
         return 0;
-    } else if (int(length) < MAX_TEXT_LENGTH && int(length) < maxLength && key != 0 && accepts(uint8_t(key))) {
+    } else if (int(length) < MAX_TEXT_LENGTH && int(length) < maxLength && key != 0 &&
+               accepts(uint8_t(key))) {
         replaceText(length, char(key));
     }
     return 1;

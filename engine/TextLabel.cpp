@@ -117,7 +117,8 @@ void TextLabel::setFont(int n) {
         if (fontPicture && !fontPicture->data())
             releaseFontPicture();
         if (fontPicture)
-            clipGlyphsToSheet(glyphs, fontHeader[FONT_GLYPH_COUNT], fontPicture->width(), fontPicture->height());
+            clipGlyphsToSheet(glyphs, fontHeader[FONT_GLYPH_COUNT], fontPicture->width(),
+                              fontPicture->height());
     }
     render();
 }
@@ -185,7 +186,8 @@ void TextLabel::render() {
         const GlyphRect& g = glyphs[static_cast<uint8_t>(*c)];
         // The copy is clipped to both pictures: text that does not fit is cut off at the edges.
         if (glyphWidth(g) > 0) {
-            const platform::Rect source = {g.left, g.top, g.right + extraWidth + 1, g.bottom + extraHeight + 1};
+            const platform::Rect source = {g.left, g.top, g.right + extraWidth + 1,
+                                           g.bottom + extraHeight + 1};
             fontPicture->copyRect(picture, {x, y, x + source.width(), y + source.height()}, source, 1);
         }
         x += advanceOf(static_cast<uint8_t>(*c));

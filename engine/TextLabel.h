@@ -70,6 +70,6 @@ private:
     void deleteBitmap();
     // The start of a line of that width by the horizontal flags.
     int lineStartX(int lineWidth) const;
-    // Where the break test ends a line after the character before next.
+    // Whether a line ends before next, the line reaching lineEnd with the characters before it.
     bool breaksBefore(const char* next, int lineEnd) const;
 };

@@ -103,7 +103,8 @@ protected:
         screen::ScreenTest::TearDown();
     }
 
-    void useFonts(const std::vector<FontSpec>& specs, const std::vector<std::pair<int, std::vector<uint8_t>>>& raw = {}) {
+    void useFonts(const std::vector<FontSpec>& specs,
+                  const std::vector<std::pair<int, std::vector<uint8_t>>>& raw = {}) {
         assets::ArchiveWriter writer;
         for (const FontSpec& spec : specs)
             addFont(writer, spec);

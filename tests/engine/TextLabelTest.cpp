@@ -28,7 +28,7 @@ struct LayoutCase {
     int spacing;
     int lineFeedWidth;
     int measuredWidth, measuredHeight; // of the whole text
-    int penX, penY;                     // after rendering
+    int penX, penY;                    // after rendering
 };
 
 // Line height 10, extra width 1; every advance 10 (glyphs narrower by the spacing), the line
@@ -155,6 +155,16 @@ TEST_F(TextLabelTest, TextLargerThanTheLabelIsClippedToItsBitmap) {
     EXPECT_EQ(tall.textY(), 190);
     EXPECT_EQ(pixelAt(tall, 0, 14), INK);
     EXPECT_EQ(pixelAt(tall, 19, 14), INK);
+
+    // Sizes that leave no pixels at all draw nothing and break nothing.
+    for (int size : {0, -3}) {
+        TextLabel empty;
+        empty.setWidth(size);
+        empty.setText("AB\nC");
+        empty.setHeight(size);
+        empty.setText("ABC");
+        EXPECT_LE(empty.width(), 0);
+    }
 }
 
 TEST_F(TextLabelTest, FillsWithItsColourAndRendersOnEveryChange) {
