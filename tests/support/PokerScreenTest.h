@@ -1,15 +1,12 @@
 #pragma once
 
-// The headless screen on the generated archive: a room on the green felt, the game's own card,
-// chip and table pictures, and the game's fonts when they can be drawn here. Frames can be saved
-// as PNG files in the archive's colours.
+// The headless screen on the generated archive: a room on the green felt with the game's own
+// cards, chips, table pictures and fonts. Frames can be saved as PNG files in the archive's colours.
 
 #include "engine/ScreenFixture.h"
 
 #include "assets/Art.h"
-#include "assets/FontArt.h"
 #include "assets/PngWriter.h"
-#include "assets/PokerArchive.h"
 #include "engine/RoomBase.h"
 
 #include <fstream>
@@ -26,21 +23,6 @@ public:
     FeltRoom() { setBackground(GREEN_FELT); }
 };
 
-// The fonts, drawn once for the whole test program: drawing them takes a while.
-inline const std::vector<uint8_t>& fontArchive() {
-    static const std::vector<uint8_t> bytes = [] {
-        std::vector<assets::ArtPicture> sheets;
-        const std::vector<assets::FontResource> fonts = assets::drawPokerFonts();
-        for (const assets::FontResource& font : fonts)
-            sheets.push_back(font.sheet);
-        assets::ArchiveWriter writer = assets::buildPokerArchive(sheets, assets::masterPalette(), {});
-        for (const assets::FontResource& font : fonts)
-            writer.add("FONT", font.number, font.bytes);
-        return writer.bytes();
-    }();
-    return bytes;
-}
-
 class PokerScreenTest : public screen::ScreenTest {
 protected:
     void SetUp() override {
@@ -50,8 +32,6 @@ protected:
         ASSERT_FALSE(bytes.empty()) << YARLO_POKER_ARCHIVE;
         hooks.library->addArchive(memory.open(std::move(bytes)));
     }
-
-    void addFonts() { hooks.library->addArchive(memory.open(fontArchive())); }
 
     // The main window and the felt room, current.
     FeltRoom* openTable() {

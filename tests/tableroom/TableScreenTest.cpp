@@ -71,6 +71,11 @@ protected:
         return false;
     }
 
+    // Whether the screen shows the view's own pixel at (x, y) from its top left.
+    bool drawnAt(PictureView& view, int x, int y) const {
+        return view.picture && screenAt(view.x() + x, view.y() + y) == view.picture->getPixel(x, y);
+    }
+
     static PictureView* viewOf(const DisplayPicture& picture) { return static_cast<PictureView*>(picture.view); }
 
     RoomBase* room = nullptr;
@@ -267,7 +272,6 @@ TEST_F(TableScreenTest, PicturesGetViewsOnceMadeAndFollowTheirModel) {
 // A picture of the table at the end of a deal, saved for a person to look at: a fanned hand face
 // up, face-down hands at two seats, the pot with its label and chips on the green felt.
 TEST_F(TableScreenTest, AFrameOfTheTableIsSavedAsPng) {
-    addFonts();
     PokerTable& t = buildTable();
     Player& human = *t.getSeat(5);
     Script waiting;
@@ -278,6 +282,8 @@ TEST_F(TableScreenTest, AFrameOfTheTableIsSavedAsPng) {
     t.dealCard(t.getSeat(3), 5, 0, &waiting, 0, 0, 0);
     const int done = settle(401);
     human.sortAndLayout();
+    t.getSeat(1)->layoutHandFacing(0);
+    t.getSeat(3)->layoutHandFacing(0);
     t.pot.beginHand(2);
     t.pot.beginRound(0, 50);
     for (int32_t amount : {5, 25, 100, 25, 5, 500, 100, 1000}) {
@@ -287,13 +293,23 @@ TEST_F(TableScreenTest, AFrameOfTheTableIsSavedAsPng) {
     frame(done + 1);
     ASSERT_TRUE(savePng("table-cards.png"));
 
-    // The felt still shows between the seats, and every card is drawn where it lies.
-    const int felt = screenAt(320, 120);
+    // Each card of the fan shows its index strip, the top card all of itself, and the chips and the
+    // pot label are drawn where they lie.
     for (int i = 0; i < 5; ++i) {
-        const PlayingCardView* view = human.cardAt(i)->view;
-        EXPECT_NE(screenAt(view->x() + 6, view->y() + 36), felt) << i;
+        PlayingCardView* view = human.cardAt(i)->view;
+        const int x = i == 0 ? 40 : 6;
+        EXPECT_TRUE(drawnAt(*view, x, 36)) << i;
     }
-    EXPECT_NE(screenAt(viewOf(t.potChips[0])->x() + 12, viewOf(t.potChips[0])->y() + 9), felt);
+    EXPECT_TRUE(drawnAt(*viewOf(t.potChips[t.potChipCount - 1]), 12, 9)) << "the last chip lies on top";
+    auto* label = static_cast<TextLabel*>(t.potLabel.view);
+    int ink = 0;
+    for (int y = 0; y < label->height(); ++y)
+        for (int x = 280; x < 360; ++x)
+            if (label->picture->getPixel(x, y) != 0) {
+                ++ink;
+                EXPECT_TRUE(drawnAt(*label, x, y)) << x << "," << y;
+            }
+    EXPECT_GT(ink, 40) << "the label has text";
 }
 
 } // namespace
