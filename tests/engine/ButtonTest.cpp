@@ -201,6 +201,8 @@ TEST_F(ButtonTest, HotkeysMatchInEitherCaseTheAlternativeOneOnlyAsGivenAfterAFla
     const uint64_t before = backend().now;
     EXPECT_EQ(typeKey('a'), 1);
     EXPECT_EQ(backend().now - before, 100u) << "the pressed look stays up for 100 ms";
+    // The pressed look reached the screen at once; the normal one waits for the next paint.
+    EXPECT_EQ(screenAt(110, 110), STATE_COLOUR + BUTTON_PRESSED);
     EXPECT_EQ(b->cel(), 0);
     EXPECT_EQ(typeKey('A'), 1);
     EXPECT_EQ(typeKey(' '), 1);
