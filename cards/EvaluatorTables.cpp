@@ -448,10 +448,7 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
     // One test for every rare case, the tables not yet built among them.
     if (key & rareBits[SETTING].load(std::memory_order_acquire))
         return rareLookUp<SETTING>(cards, count, key);
-    HandValue value;
-    // One four-byte move rather than a field at a time.
-    std::memcpy(static_cast<void*>(&value), &tables.settings[SETTING].values[0][slotOf(key)], sizeof value);
-    return value;
+    return tables.settings[SETTING].values[0][slotOf(key)];
 }
 
 } // namespace
