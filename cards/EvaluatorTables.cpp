@@ -206,6 +206,7 @@ bool buildRows() {
     {
         // Each row kept ascending by insertion (rows hold a few sums); the rows' next places
         // live in nextFree's storage until it is needed.
+        static_assert(ROWS <= SLOTS);
         uint32_t* next = p->nextFree;
         for (uint32_t row = 0; row < ROWS; ++row)
             next[row] = p->rowStart[row];
@@ -220,6 +221,10 @@ bool buildRows() {
                 ok = false; // two multisets with one sum
             p->byRow[at] = p->sums[i];
         }
+    }
+    if (!ok) {
+        memFree(p);
+        return false;
     }
     // Rows by descending size, in row order within a size (a counting sort).
     uint32_t rowsOfSize[ROW_SLOTS + 1] = {};
@@ -242,7 +247,7 @@ bool buildRows() {
     for (uint32_t slot = 0; slot <= SLOTS; ++slot)
         p->nextFree[slot] = slot;
     uint32_t last = 0;
-    for (uint32_t i = 0; i < used && ok; ++i) {
+    for (uint32_t i = 0; i < used; ++i) {
         const uint32_t row = p->order[i];
         const uint32_t* first = p->byRow + p->rowStart[row];
         const uint32_t* end = p->byRow + p->rowStart[row + 1];
