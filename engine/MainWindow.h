@@ -90,6 +90,6 @@ public:
 };
 
 void mainWindowProc(platform::Window& window, const platform::Message& message);
+void childWindowProc(platform::Window& window, const platform::Message& message);
 // Loads that menu resource of the program as the main window's menu bar, in place of the one before.
 void setMenuBar(uint16_t menuId);
-void childWindowProc(platform::Window& window, const platform::Message& message);

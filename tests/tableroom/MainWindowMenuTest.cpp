@@ -6,7 +6,11 @@
 #include "engine/CursorSprite.h"
 #include "engine/Plane.h"
 
+#include "platform/HelpWindow.h"
 #include "platform/Menu.h"
+#include "platform/Screen.h"
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +66,29 @@ TEST_F(MainWindowMenuTest, RoomsSetTheMenuBarAndAChosenItemReachesTheCommandsWit
     // Afterwards the sprite is asked back.
     EXPECT_EQ(sprite->isVisible(), 1);
     EXPECT_EQ(window.window->windowCursor(), platform::CursorShape::Blank);
+}
+
+TEST_F(MainWindowMenuTest, FullScreenTheMenuBarLiesOverTheBorderAndHelpOpensUnderIt) {
+    writeFile("POKER.INI", "[Settings]\nFullScreen=Yes\n");
+    writeFile("poker.hlp", "Yarlo Poker help 1\n@topic contents Contents\nEverything about the game.\n");
+    backend().facts.screenWidth = 800;
+    backend().facts.screenHeight = 600;
+    MainWindow& window = open();
+    enter(new Room);
+    EXPECT_EQ(window.playArea.left, 80);
+    EXPECT_EQ(window.playArea.top, 60);
+    EXPECT_EQ(platform::clientAreaTop(), 0);
+    backend().navigationKey(backend().now, platform::KEY_F1);
+    pump();
+    ASSERT_TRUE(platform::isHelpWindowOpen());
+    const platform::HelpWindowLayout layout = platform::helpWindowLayout();
+    EXPECT_GE(layout.box.top, platform::menuBarHeight()) << "the bar stays readable above the help";
+    EXPECT_EQ(backend().framePixel(layout.text.right - 3, layout.text.bottom - 3), 0xFFFFFFu);
+    const char* frames = std::getenv("YARLO_FRAME_DIR");
+    EXPECT_TRUE(backend().saveFramePng((frames ? std::string(frames) : folder) + "/help-full-screen.png"));
+    backend().character(backend().now, 27);
+    pump();
+    EXPECT_FALSE(platform::isHelpWindowOpen());
 }
 
 } // namespace
