@@ -59,7 +59,8 @@ enum class RawEventKind {
     NavigationKey,
     Character,
     SystemKey,
-    CloseRequested
+    CloseRequested,
+    Wheel, // code = lines to scroll, down positive; x, y where the pointer is
 };
 
 struct RawEvent {

@@ -245,8 +245,22 @@ void MessageBoxView::draw(Canvas& canvas, int band) const {
     const Rect box = layout.box.movedBy(0, band);
     canvas.fill(box, chrome::FACE);
     canvas.bevel(box, true);
+    drawCaptionBand(canvas, layout.caption.movedBy(0, band), request.caption);
+    if (!layout.icon.isEmpty())
+        drawIcon(canvas, layout.icon.movedBy(0, band), request.icon);
+    UiFont& font = UiFont::regular();
+    int top = layout.text.top + band;
+    for (const std::string& line : layout.lines) {
+        font.draw(canvas, layout.text.left, top, line, chrome::TEXT);
+        top += font.lineHeight();
+    }
+    for (int i = 0; i < layout.buttonCount; ++i)
+        drawPushButton(canvas, layout.buttons[i].movedBy(0, band), buttonText(request.buttons, i), i == focus,
+                       pressed == i && pressedInside);
+}
+
+void drawCaptionBand(Canvas& canvas, const Rect& caption, const std::string& text) {
     // The caption band fades from dark to light blue, as the window frames of the time did.
-    const Rect caption = layout.caption.movedBy(0, band);
     for (int x = caption.left; x < caption.right; ++x) {
         const int t = (x - caption.left) * 255 / std::max(1, caption.width() - 1);
         auto channel = [t](int shift) {
@@ -257,34 +271,25 @@ void MessageBoxView::draw(Canvas& canvas, int band) const {
         canvas.verticalLine(x, caption.top, caption.bottom, rgb(channel(16), channel(8), channel(0)));
     }
     UiFont& bold = UiFont::bold();
-    bold.draw(canvas, caption.left + 4, caption.top + (caption.height() - bold.lineHeight()) / 2,
-              request.caption, rgb(255, 255, 255));
-    if (!layout.icon.isEmpty())
-        drawIcon(canvas, layout.icon.movedBy(0, band), request.icon);
+    bold.draw(canvas, caption.left + 4, caption.top + (caption.height() - bold.lineHeight()) / 2, text,
+              rgb(255, 255, 255));
+}
+
+void drawPushButton(Canvas& canvas, Rect r, const char* label, bool framed, bool down) {
     UiFont& font = UiFont::regular();
-    int top = layout.text.top + band;
-    for (const std::string& line : layout.lines) {
-        font.draw(canvas, layout.text.left, top, line, chrome::TEXT);
-        top += font.lineHeight();
+    if (framed) {
+        // The button that Enter chooses wears a black frame.
+        canvas.frame(r, rgb(0, 0, 0));
+        r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
-    for (int i = 0; i < layout.buttonCount; ++i) {
-        Rect r = layout.buttons[i].movedBy(0, band);
-        const bool down = pressed == i && pressedInside;
-        if (i == focus) {
-            // The button that Enter chooses wears a black frame.
-            canvas.frame(r, rgb(0, 0, 0));
-            r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-        }
-        canvas.fill(r, chrome::FACE);
-        if (down)
-            canvas.frame(r, chrome::SHADOW);
-        else
-            canvas.bevel(r, true);
-        const char* label = buttonText(request.buttons, i);
-        const int shift = down ? 1 : 0;
-        const int x = r.left + (r.width() - font.textWidth(label, true)) / 2 + shift;
-        font.draw(canvas, x, r.top + (r.height() - font.lineHeight()) / 2 + shift, label, chrome::TEXT, true);
-    }
+    canvas.fill(r, chrome::FACE);
+    if (down)
+        canvas.frame(r, chrome::SHADOW);
+    else
+        canvas.bevel(r, true);
+    const int shift = down ? 1 : 0;
+    const int x = r.left + (r.width() - font.textWidth(label, true)) / 2 + shift;
+    font.draw(canvas, x, r.top + (r.height() - font.lineHeight()) / 2 + shift, label, chrome::TEXT, true);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/MessageQueue.h"
 
 #include "platform/Clock.h"
+#include "platform/HelpWindow.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 #include "platform/Screen.h"
@@ -54,6 +55,9 @@ void MessageQueue::pushInput(const RawEvent& event) {
 bool MessageQueue::route(const RawEvent& event, Message& message) {
     PlatformState& s = state();
     message = Message{};
+    // The help window lies over every window: it takes its share of the input first.
+    if (helpWindowInput(event) || event.kind == RawEventKind::Wheel)
+        return false;
     switch (event.kind) {
     case RawEventKind::CloseRequested:
         // The close button belongs to the main window; without one there is nothing to close.

@@ -78,6 +78,11 @@ void stop() {
     s.menuBar.reset();
     s.inMenuLoop = false;
     s.messageBox = nullptr;
+    s.helpViewer = HelpViewer();
+    s.helpHasKeys = false;
+    s.helpPressed = -1;
+    s.helpPressedInside = false;
+    s.helpPageWidth = 0;
     for (Color& c : s.palette)
         c = Color{};
     s.paletteChanged = true;

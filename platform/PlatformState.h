@@ -4,6 +4,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Canvas.h"
+#include "platform/HelpViewer.h"
 #include "platform/MenuBar.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
@@ -58,6 +59,13 @@ struct PlatformState {
     bool inMenuLoop = false;
     MessageBoxView* messageBox = nullptr;
 
+    HelpViewer helpViewer;
+    // The help window has the keys; the button of it pressed with the mouse (-1 for none).
+    bool helpHasKeys = false;
+    int helpPressed = -1;
+    bool helpPressedInside = false;
+    int helpPageWidth = 0; // what the viewer's lines were broken for
+
     std::deque<MessageBoxAnswer> scriptedAnswers;
     std::vector<MessageBoxRequest> shownBoxes;
 
@@ -82,5 +90,9 @@ bool pumpModalLoop(ModalInput handle);
 
 // Draws the message box that is up, if any, over the frame.
 void drawMessageBox(Canvas& canvas);
+// The chrome that message boxes and the help window share.
+void drawCaptionBand(Canvas& canvas, const Rect& caption, const std::string& text);
+// framed: the button Enter chooses; down: pressed with the mouse over it.
+void drawPushButton(Canvas& canvas, Rect rect, const char* label, bool framed, bool down);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include "platform/Cursor.h"
+#include "platform/HelpWindow.h"
 #include "platform/Menu.h"
 #include "platform/MenuBar.h"
 #include "platform/Platform.h"
@@ -72,6 +73,8 @@ void composeImage(PlatformState& s) {
     }
     if (s.menuBar && !barDrawn)
         s.menuBar->drawBar(canvas);
+    // Help lies over the game; menus and boxes come over it.
+    drawHelpWindow(canvas);
     if (s.menuBar)
         s.menuBar->drawOpenMenus(canvas, band);
     drawMessageBox(canvas);

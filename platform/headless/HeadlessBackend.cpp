@@ -201,6 +201,10 @@ void HeadlessBackend::navigationKey(uint64_t at, int code) {
     scheduleEvent(at, RawEventKind::NavigationKey, 0, 0, 0, code);
 }
 
+void HeadlessBackend::wheel(uint64_t at, int x, int y, int lines) {
+    scheduleEvent(at, RawEventKind::Wheel, x, y, 0, lines);
+}
+
 void HeadlessBackend::systemKey(uint64_t at, int code) {
     scheduleEvent(at, RawEventKind::SystemKey, 0, 0, 0, code);
 }

@@ -49,6 +49,8 @@ public:
     void character(uint64_t at, int code);
     void navigationKey(uint64_t at, int code);
     void systemKey(uint64_t at, int code);
+    // The wheel turned by lines (down positive) with the pointer at x, y.
+    void wheel(uint64_t at, int x, int y, int lines);
     // Runs a test's own code once the clock reaches the time, as input is read (for example to look
     // at a frame while a modal box is up).
     void scheduleCall(uint64_t at, std::function<void()> call);

@@ -400,6 +400,19 @@ void SdlBackend::pollInput(std::vector<RawEvent>& events) {
             event.modifiers = keyModifiers();
             events.push_back(event);
             break;
+        case SDL_MOUSEWHEEL: {
+            // Lines down positive, whatever way the system turns the wheel.
+            const int lines = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+            if (lines == 0)
+                break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            event.kind = RawEventKind::Wheel;
+            event.code = lines;
+            toScreen(x, y, event.x, event.y);
+            events.push_back(event);
+            break;
+        }
         case SDL_KEYDOWN: {
             const SDL_Keycode key = e.key.keysym.sym;
             if ((e.key.keysym.mod & KMOD_LALT) && key >= 32 && key < 127) {
