@@ -38,7 +38,8 @@ std::vector<CardList> dealHands(int count, int wild, unsigned seed) {
 }
 
 void evaluateLists(benchmark::State& state, int count, int wild, Setting s) {
-    const std::vector<CardList> hands = dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
+    const std::vector<CardList> hands =
+        dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
     HandValue value;
     evaluateHand(hands[0], value, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes); // builds the tables
     uint32_t sum = 0;
@@ -54,7 +55,8 @@ void evaluateLists(benchmark::State& state, int count, int wild, Setting s) {
 
 // The same hands packed in one array, through the entry point over plain card arrays.
 void evaluateArrays(benchmark::State& state, int count, int wild, Setting s) {
-    const std::vector<CardList> hands = dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
+    const std::vector<CardList> hands =
+        dealHands(count, wild, 1234u + static_cast<unsigned>(count * 8 + wild));
     std::vector<CardCode> cards;
     for (const CardList& hand : hands)
         cards.insert(cards.end(), hand.begin(), hand.end());
@@ -62,7 +64,8 @@ void evaluateArrays(benchmark::State& state, int count, int wild, Setting s) {
     uint32_t sum = 0;
     for (auto _ : state) {
         for (size_t at = 0; at < cards.size(); at += static_cast<size_t>(count)) {
-            const HandValue v = evaluateCards(&cards[at], count, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes);
+            const HandValue v =
+                evaluateCards(&cards[at], count, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes);
             sum += v.rankByte + v.kickers;
         }
     }
@@ -75,6 +78,9 @@ BENCHMARK_CAPTURE(evaluateLists, High7, 7, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateLists, EightOrBetterLow7, 7, 0, EIGHT_OR_BETTER_LOW);
 BENCHMARK_CAPTURE(evaluateLists, Lowball7, 7, 0, LOWBALL);
 BENCHMARK_CAPTURE(evaluateLists, High7TwoWild, 7, 2, HIGH);
+// Beyond the tables: nine cards (Cincinnati) go by the rules.
+BENCHMARK_CAPTURE(evaluateLists, High9, 9, 0, HIGH);
+BENCHMARK_CAPTURE(evaluateLists, EightOrBetterLow9, 9, 0, EIGHT_OR_BETTER_LOW);
 BENCHMARK_CAPTURE(evaluateArrays, High5, 5, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateArrays, High7, 7, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateArrays, EightOrBetterLow7, 7, 0, EIGHT_OR_BETTER_LOW);

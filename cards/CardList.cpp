@@ -17,11 +17,15 @@ CardCode* newStorage(int slots) {
     return storage;
 }
 
-int slotsFor(int count) { return (count + BLOCK - 1) / BLOCK * BLOCK; }
+int slotsFor(int count) {
+    return (count + BLOCK - 1) / BLOCK * BLOCK;
+}
 
 } // namespace
 
-CardList::CardList(const CardList& other) { assign(other); }
+CardList::CardList(const CardList& other) {
+    assign(other);
+}
 
 CardList::CardList(CardList&& other) noexcept : cards(other.cards), count(other.count) {
     other.cards = nullptr;
@@ -44,7 +48,9 @@ CardList& CardList::operator=(CardList&& other) noexcept {
     return *this;
 }
 
-CardList::~CardList() { clear(); }
+CardList::~CardList() {
+    clear();
+}
 
 void CardList::assign(const CardList& other) {
     if (this == &other)
@@ -131,15 +137,12 @@ void CardList::removeAll(const CardList& other) {
 }
 
 int16_t CardList::longestSuit() const {
+    // Wild cards (and anything but the four suits) count for no suit.
     int perSuit[4] = {};
     for (int i = 0; i < count; ++i) {
-        switch (cards[i].suit()) {
-        case SUIT_SPADES: ++perSuit[0]; break;
-        case SUIT_HEARTS: ++perSuit[1]; break;
-        case SUIT_DIAMONDS: ++perSuit[2]; break;
-        case SUIT_CLUBS: ++perSuit[3]; break;
-        default: break;
-        }
+        const SuitCode suit = cards[i].suit();
+        if (suit >= SUIT_CLUBS && suit <= SUIT_SPADES)
+            ++perSuit[(suit >> 4) - 1];
     }
     int longest = 0;
     for (int n : perSuit)

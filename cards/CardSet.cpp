@@ -5,7 +5,9 @@
 namespace {
 
 // Only rank codes 0..12 have a bit; anything else (rank 13, 15) is ignored by the masks.
-uint16_t rankBit(RankCode rank) { return rank <= CARD_RANK_ACE ? static_cast<uint16_t>(1u << rank) : 0; }
+uint16_t rankBit(RankCode rank) {
+    return rank <= CARD_RANK_ACE ? static_cast<uint16_t>(1u << rank) : 0;
+}
 
 } // namespace
 

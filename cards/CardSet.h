@@ -22,7 +22,10 @@ struct CardSet {
 
     // Index of the mask holding a suit; any suit but spades, hearts and diamonds uses the clubs mask.
     static constexpr int maskIndex(SuitCode suit) {
-        return suit == SUIT_SPADES ? SPADES : suit == SUIT_HEARTS ? HEARTS : suit == SUIT_DIAMONDS ? DIAMONDS : CLUBS;
+        return suit == SUIT_SPADES     ? SPADES
+               : suit == SUIT_HEARTS   ? HEARTS
+               : suit == SUIT_DIAMONDS ? DIAMONDS
+                                       : CLUBS;
     }
     static constexpr SuitCode maskSuit(int index) {
         constexpr uint8_t suits[4] = {SUIT_SPADES, SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS};

@@ -22,9 +22,10 @@
 //                a wild card counts in every suit, as it may join any flush
 // The rank multisets are laid out by part A, then part B, then part C, each part's multisets in
 // order of size, so that the place of a hand's ranks is the sum of three small look-ups:
-//   placeA[A] + placeB[size of A, B] + placeC[C]
+//   tables.placeA[A] + tables.placeB[size of A, B] + tables.placeC[C]
 // where the size of A (which decides how many cards B and C may still hold) and B are read
-// together as bits 10..22. The three tables are small enough to stay in the first-level cache.
+// together as bits 10..22. The three tables take 36 KB together, so they stay in the nearest
+// caches and only the value itself is a far read.
 // A repeated card (which no caller passes) can carry one digit into the next; every entry that
 // no hand of different cards reaches is 0, so such a hand still reads inside the tables.
 namespace {
@@ -66,7 +67,9 @@ constexpr int multisetsUpTo(int ranks, int size) {
 constexpr int ENTRIES = multisetsUpTo(13, TABLE_MAX_CARDS);
 static_assert(multisetsUpTo(13 - PART_B_FIRST, TABLE_MAX_CARDS) < 65536, "places within part A are 16-bit");
 
-constexpr int power5(int e) { return e == 0 ? 1 : 5 * power5(e - 1); }
+constexpr int power5(int e) {
+    return e == 0 ? 1 : 5 * power5(e - 1);
+}
 
 constexpr std::array<uint64_t, 256> makeCardKeys() {
     std::array<uint64_t, 256> keys{};
@@ -94,17 +97,20 @@ constexpr std::array<uint64_t, 256> makeCardKeys() {
 
 constexpr std::array<uint64_t, 256> cardKeys = makeCardKeys();
 
-uint32_t placeA[PART_A_FIELD + 1];
-uint16_t placeB[SIZE_A_AND_B_FIELD + 1];
-uint16_t placeC[PART_C_FIELD + 1];
-
-// The suit's straight flush or flush with 0..3 wild cards in a high hand, by the suit's rank codes.
-HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
-
 struct SettingTable {
     HandValue values[TABLE_MAX_WILD + 1][ENTRIES];
 };
-SettingTable settingTables[3];
+
+// Every table of the look-up in one object, so that one base address serves them all.
+struct LookupTables {
+    uint32_t placeA[PART_A_FIELD + 1];
+    uint16_t placeB[SIZE_A_AND_B_FIELD + 1];
+    uint16_t placeC[PART_C_FIELD + 1];
+    // The suit's straight flush or flush with 0..3 wild cards in a high hand, by its rank codes.
+    HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
+    SettingTable settings[3];
+};
+LookupTables tables;
 // Set once a setting's tables are complete; the look-up tests it before every read.
 std::atomic<bool> tablesReady[3];
 
@@ -131,9 +137,9 @@ int partSize(const RankCounts& m, int first, int ranks) {
 
 int placeOf(const RankCounts& m) {
     const int sizeA = partSize(m, 0, PART_B_FIRST);
-    return static_cast<int>(placeA[partKey(m, 0, PART_B_FIRST)]) +
-           placeB[(sizeA << PART_B_SHIFT) + partKey(m, PART_B_FIRST, PART_C_FIRST - PART_B_FIRST)] +
-           placeC[partKey(m, PART_C_FIRST, 13 - PART_C_FIRST)];
+    return static_cast<int>(tables.placeA[partKey(m, 0, PART_B_FIRST)]) +
+           tables.placeB[(sizeA << PART_B_SHIFT) + partKey(m, PART_B_FIRST, PART_C_FIRST - PART_B_FIRST)] +
+           tables.placeC[partKey(m, PART_C_FIRST, 13 - PART_C_FIRST)];
 }
 
 // Calls visit for every multiset of the ranks first..first+ranks-1 of exactly `size` cards.
@@ -159,20 +165,21 @@ void buildPlaces() {
     int next = 0;
     for (int size = 0; size <= TABLE_MAX_CARDS; ++size)
         forEachMultiset(m, PART_C_FIRST, ranksC, size, [&](const RankCounts& c) {
-            placeC[partKey(c, PART_C_FIRST, ranksC)] = static_cast<uint16_t>(next++);
+            tables.placeC[partKey(c, PART_C_FIRST, ranksC)] = static_cast<uint16_t>(next++);
         });
     for (int sizeA = 0; sizeA <= TABLE_MAX_CARDS; ++sizeA) {
         int offset = 0;
         for (int size = 0; size + sizeA <= TABLE_MAX_CARDS; ++size)
             forEachMultiset(m, PART_B_FIRST, ranksB, size, [&](const RankCounts& b) {
-                placeB[(sizeA << PART_B_SHIFT) + partKey(b, PART_B_FIRST, ranksB)] = static_cast<uint16_t>(offset);
+                tables.placeB[(sizeA << PART_B_SHIFT) + partKey(b, PART_B_FIRST, ranksB)] =
+                    static_cast<uint16_t>(offset);
                 offset += multisetsUpTo(ranksC, TABLE_MAX_CARDS - sizeA - size);
             });
     }
     int base = 0;
     for (int size = 0; size <= TABLE_MAX_CARDS; ++size)
         forEachMultiset(m, 0, PART_B_FIRST, size, [&](const RankCounts& a) {
-            placeA[partKey(a, 0, PART_B_FIRST)] = static_cast<uint32_t>(base);
+            tables.placeA[partKey(a, 0, PART_B_FIRST)] = static_cast<uint32_t>(base);
             base += multisetsUpTo(13 - PART_B_FIRST, TABLE_MAX_CARDS - size);
         });
 }
@@ -183,7 +190,7 @@ void buildSuitValues() {
             uint16_t ranks = static_cast<uint16_t>(mask << 2);
             if (mask & (1 << CARD_RANK_ACE))
                 ranks |= 1u << RANK_LOW_ACE;
-            suitValues[wild][mask] = suitHandValue(ranks, __builtin_popcount(mask), wild, true, true);
+            tables.suitValues[wild][mask] = suitHandValue(ranks, __builtin_popcount(mask), wild, true, true);
         }
 }
 
@@ -202,7 +209,7 @@ int handOf(const RankCounts& m, int wild, CardCode* cards) {
 }
 
 void buildSettingTable(EvaluatorTableSetting setting) {
-    SettingTable& table = settingTables[setting];
+    SettingTable& table = tables.settings[setting];
     const bool high = setting == TABLE_HIGH;
     const bool acesHigh = setting != TABLE_LOW_ACE_LOW;
     RankCounts m;
@@ -262,13 +269,14 @@ constexpr std::array<uint64_t, 256> cardBits = makeCardBits();
 
 // The straight flush or flush of every suit that makes five with the wild cards, when better
 // than the hand's value without them. Rare enough to walk the cards again.
-[[gnu::noinline]] HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives, HandValue value) {
+[[gnu::noinline]] HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives,
+                                      HandValue value) {
     uint64_t mask = 0;
     for (int i = 0; i < count; ++i)
         mask |= cardBits[cards[i].value];
     for (int s = 0; s < 4; ++s)
         if (fives & (8ull << (SUIT_SHIFT + 4 * s))) {
-            const HandValue suited = suitValues[wild][(mask >> (16 * s)) & 0x1FFF];
+            const HandValue suited = tables.suitValues[wild][(mask >> (16 * s)) & 0x1FFF];
             if (suited > value)
                 value = suited;
         }
@@ -280,20 +288,43 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
 
 // The first look-up of a setting builds its tables. Kept out of line, like every rare path of
 // the look-up, so that the common path needs no registers saved.
-template <EvaluatorTableSetting SETTING> [[gnu::noinline]] HandValue buildAndLookUp(const CardCode* cards, int count) {
+template <EvaluatorTableSetting SETTING>
+[[gnu::noinline]] HandValue buildAndLookUp(const CardCode* cards, int count) {
     buildTablesFor(SETTING);
     return lookUp<SETTING>(cards, count);
 }
 
-template <EvaluatorTableSetting SETTING> [[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
+template <EvaluatorTableSetting SETTING>
+[[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
     constexpr bool high = SETTING == TABLE_HIGH;
-    return evaluateByRules(cards, count, high, SETTING != TABLE_LOW_ACE_LOW, true, high);
+    if (high || count <= TABLE_MAX_CARDS)
+        return evaluateByRules(cards, count, high, SETTING != TABLE_LOW_ACE_LOW, true, high);
+    // A low of more cards than the tables hold is the lowest of its seven-card subsets (every
+    // five-card subset lies in one of them), and those are looked up.
+    HandValue lowest;
+    bool first = true;
+    forEachSubsetOf(count, TABLE_MAX_CARDS, [&](const int* at) {
+        CardCode seven[TABLE_MAX_CARDS];
+        for (int i = 0; i < TABLE_MAX_CARDS; ++i)
+            seven[i] = cards[at[i]];
+        const HandValue v = lookUp<SETTING>(seven, TABLE_MAX_CARDS);
+        if (first || v < lowest)
+            lowest = v;
+        first = false;
+        return true;
+    });
+    return lowest;
 }
 
 template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
     uint64_t key = SUIT_BIAS;
-    switch (count) {
-    case 7: key += cardKeys[cards[6].value]; [[fallthrough]];
+    // Unrolled: the enumerations call with the same count again and again, most often seven.
+    // clang-format off
+    if (count == 7) {
+        key += cardKeys[cards[0].value] + cardKeys[cards[1].value] + cardKeys[cards[2].value] +
+               cardKeys[cards[3].value] + cardKeys[cards[4].value] + cardKeys[cards[5].value] +
+               cardKeys[cards[6].value];
+    } else switch (count) {
     case 6: key += cardKeys[cards[5].value]; [[fallthrough]];
     case 5: key += cardKeys[cards[4].value]; [[fallthrough]];
     case 4: key += cardKeys[cards[3].value]; [[fallthrough]];
@@ -303,6 +334,7 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
     case 0: break;
     default: return byRules<SETTING>(cards, count);
     }
+    // clang-format on
     // The wild field and the no-card field above it, read as one: too many wild cards or any
     // code that is no card sends the hand to the rules.
     const auto wild = static_cast<unsigned>((key >> WILD_SHIFT) & 0xFF);
@@ -311,9 +343,10 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
     if (!tablesReady[SETTING].load(std::memory_order_acquire))
         return buildAndLookUp<SETTING>(cards, count);
 
-    const SettingTable& table = settingTables[SETTING];
-    const uint32_t place = placeA[key & PART_A_FIELD] + placeB[(key >> PART_B_SHIFT) & SIZE_A_AND_B_FIELD] +
-                           placeC[(key >> PART_C_SHIFT) & PART_C_FIELD];
+    const SettingTable& table = tables.settings[SETTING];
+    const uint32_t place = tables.placeA[key & PART_A_FIELD] +
+                           tables.placeB[(key >> PART_B_SHIFT) & SIZE_A_AND_B_FIELD] +
+                           tables.placeC[(key >> PART_C_SHIFT) & PART_C_FIELD];
     HandValue value;
     // One four-byte move rather than a field at a time.
     std::memcpy(static_cast<void*>(&value), &table.values[wild][place], sizeof value);
@@ -328,7 +361,9 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
 
 } // namespace
 
-HandValue evaluateHighHand(const CardCode* cards, int count) { return lookUp<TABLE_HIGH>(cards, count); }
+HandValue evaluateHighHand(const CardCode* cards, int count) {
+    return lookUp<TABLE_HIGH>(cards, count);
+}
 
 HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh) {
     return acesHigh ? lookUp<TABLE_LOW_ACE_EITHER>(cards, count) : lookUp<TABLE_LOW_ACE_LOW>(cards, count);

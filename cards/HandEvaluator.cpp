@@ -9,7 +9,8 @@ CardList& bestFiveOf(const CardList& cards, CardList& best, int high, int acesHi
         best.assign(cards);
         return best;
     }
-    HandValue bestValue = high ? HandValue::make(HAND_HIGH_CARD, RANK_NONE) : HandValue::make(HAND_FIVE_OF_A_KIND, RANK_ACE);
+    HandValue bestValue =
+        high ? HandValue::make(HAND_HIGH_CARD, RANK_NONE) : HandValue::make(HAND_FIVE_OF_A_KIND, RANK_ACE);
     int bestAt[5] = {0, 1, 2, 3, 4};
     forEachFiveOf(cards.count, [&](const int* at) {
         const CardCode five[5] = {cards[at[0]], cards[at[1]], cards[at[2]], cards[at[3]], cards[at[4]]};

@@ -14,7 +14,9 @@ struct HandCounts {
     int cards = 0;
 };
 
-constexpr uint16_t rankBit(int rank) { return static_cast<uint16_t>(1u << rank); }
+constexpr uint16_t rankBit(int rank) {
+    return static_cast<uint16_t>(1u << rank);
+}
 constexpr uint16_t ACE_BITS = rankBit(RANK_ACE) | rankBit(RANK_LOW_ACE);
 
 HandCounts countHand(const CardCode* cards, int count, bool acesHigh, bool acesLow) {
@@ -56,9 +58,15 @@ int straightTop(uint16_t present, int wild, int top, int lowestTop) {
     return 0;
 }
 
-int topRankOf(bool acesHigh) { return acesHigh ? RANK_ACE : RANK_KING; }
-int lowestStraightTop(bool acesLow) { return acesLow ? RANK_FIVE : RANK_SIX; }
-int lowestRankOf(bool acesLow) { return acesLow ? RANK_LOW_ACE : RANK_TWO; }
+int topRankOf(bool acesHigh) {
+    return acesHigh ? RANK_ACE : RANK_KING;
+}
+int lowestStraightTop(bool acesLow) {
+    return acesLow ? RANK_FIVE : RANK_SIX;
+}
+int lowestRankOf(bool acesLow) {
+    return acesLow ? RANK_LOW_ACE : RANK_TWO;
+}
 
 HandValue makeValue(HandCategory category, int top, const int* kickers) {
     auto rank = [](int r) { return HandRank(static_cast<uint8_t>(r)); };
@@ -99,8 +107,9 @@ HandValue flushOfSuit(uint16_t suitRanks, int wild, bool acesHigh, bool acesLow)
 class Evaluation {
 public:
     Evaluation(const HandCounts& counts, bool high, bool acesHigh, bool acesLow, bool straightsAndFlushes)
-        : h(counts), high(high), acesHigh(acesHigh), acesLow(acesLow), straightsAndFlushes(straightsAndFlushes),
-          top(topRankOf(acesHigh)), bottom(acesHigh ? RANK_TWO : RANK_LOW_ACE) {}
+        : h(counts), high(high), acesHigh(acesHigh), acesLow(acesLow),
+          straightsAndFlushes(straightsAndFlushes), top(topRankOf(acesHigh)),
+          bottom(acesHigh ? RANK_TWO : RANK_LOW_ACE) {}
 
     HandValue value() const;
 
@@ -324,7 +333,8 @@ HandValue evaluateByRules(const CardCode* cards, int count, bool high, bool aces
             HandValue lowest;
             bool first = true;
             forEachFiveOf(count, [&](const int* at) {
-                const CardCode five[5] = {cards[at[0]], cards[at[1]], cards[at[2]], cards[at[3]], cards[at[4]]};
+                const CardCode five[5] = {cards[at[0]], cards[at[1]], cards[at[2]], cards[at[3]],
+                                          cards[at[4]]};
                 const HandValue v = evaluateByRules(five, 5, false, acesHigh, acesLow, false);
                 if (first || v < lowest)
                     lowest = v;

@@ -15,22 +15,26 @@ HandValue evaluateByRules(const CardCode* cards, int count, bool high, bool aces
 // of the suit at hand rank r, an ace setting both RANK_LOW_ACE and RANK_ACE.
 HandValue suitHandValue(uint16_t suitRanks, int suitCards, int wild, bool acesHigh, bool acesLow);
 
-// Calls visit(positions) for every five-card subset of count cards, in lexicographic order of
-// the positions; stops early when visit answers false.
-template <typename Visit> void forEachFiveOf(int count, Visit&& visit) {
-    int at[5] = {0, 1, 2, 3, 4};
-    if (count < 5)
+// Calls visit(positions) for every subset of `size` of count cards (size at most 7), in
+// lexicographic order of the positions; stops early when visit answers false.
+template <typename Visit> void forEachSubsetOf(int count, int size, Visit&& visit) {
+    int at[7] = {0, 1, 2, 3, 4, 5, 6};
+    if (count < size)
         return;
     for (;;) {
         if (!visit(static_cast<const int*>(at)))
             return;
-        int i = 4;
-        while (i >= 0 && at[i] == count - 5 + i)
+        int i = size - 1;
+        while (i >= 0 && at[i] == count - size + i)
             --i;
         if (i < 0)
             return;
         ++at[i];
-        for (int j = i + 1; j < 5; ++j)
+        for (int j = i + 1; j < size; ++j)
             at[j] = at[j - 1] + 1;
     }
+}
+
+template <typename Visit> void forEachFiveOf(int count, Visit&& visit) {
+    forEachSubsetOf(count, 5, visit);
 }

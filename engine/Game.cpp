@@ -47,7 +47,12 @@ void Game::changeRoom(int) {
             theApp->mainWindow->fillBlack(theApp->mainWindow->playArea);
         delete currentRoom;
         currentRoom = nullptr;
-        // The display objects still waiting for a plane go with the room once they exist.
+        // The display objects built and never placed on a plane go with the room.
+        while (pendingObjects.head) {
+            auto* object = static_cast<BaseObject*>(pendingObjects.head->item);
+            pendingObjects.remove(object);
+            delete object;
+        }
     }
     if (theApp)
         theApp->purgeCache(0);

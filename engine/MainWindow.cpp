@@ -1,21 +1,35 @@
 #include "engine/MainWindow.h"
 
+#include "engine/Application.h"
+#include "engine/DibBitmap.h"
 #include "engine/Game.h"
+#include "engine/IniFile.h"
 #include "engine/InputEvent.h"
 #include "engine/Memory.h"
+#include "engine/PaletteResource.h"
+#include "engine/Plane.h"
+#include "engine/PokerApp.h"
+#include "engine/RoomBase.h"
 #include "engine/Startup.h"
 
 #include "platform/MessageQueue.h"
+#include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "platform/Window.h"
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 
 namespace {
 
-constexpr int PLAY_WIDTH = 640;
-constexpr int PLAY_HEIGHT = 480;
+// A panel is dragged by this many rows at the top of its window.
+constexpr int DRAG_BAND_ROWS = 25;
+
+// Set while each window procedure hands a mouse move to the game: one flag for the main window,
+// one shared by every panel's window.
+int mainWindowMoving = 0;
+int childWindowMoving = 0;
 
 int keyModifiers(unsigned modifiers) {
     int bits = 0;
@@ -28,21 +42,27 @@ int keyModifiers(unsigned modifiers) {
     return bits;
 }
 
+int buttonBit(const platform::Message& message) {
+    return message.button == platform::BUTTON_RIGHT ? MOD_RIGHT_BUTTON : MOD_LEFT_BUTTON;
+}
+
+RoomBase* currentRoom() {
+    return theGame ? theGame->currentRoom : nullptr;
+}
+
 void sendToGame(InputEvent& event) {
     if (theGame)
         theGame->handleEvent(event);
 }
 
-void mouseEvent(MainWindow& self, const platform::Message& message, int type) {
+void mouseEvent(MainWindow& self, const platform::Message& message, int type, int modifiers) {
     InputEvent event;
     event.type = type;
     // Client coordinates as 16-bit unsigned words, like the window system's: a captured drag left of
     // or above the window arrives far outside the play area.
     event.x = static_cast<int>(static_cast<uint16_t>(message.x)) - self.playArea.left;
     event.y = static_cast<int>(static_cast<uint16_t>(message.y)) - self.playArea.top;
-    event.modifiers = keyModifiers(message.modifiers);
-    if (type != EVENT_MOUSE_MOVE)
-        event.modifiers |= message.button == platform::BUTTON_RIGHT ? MOD_RIGHT_BUTTON : MOD_LEFT_BUTTON;
+    event.modifiers = modifiers;
     event.target = self.plane;
     sendToGame(event);
 }
@@ -55,72 +75,343 @@ void keyEvent(MainWindow& self, int code) {
     sendToGame(event);
 }
 
+bool isNavigationKey(int code) {
+    return (code >= 0x1C && code <= 0x1F) || (code >= 0x21 && code <= 0x28);
+}
+
+// Keys are the same for both kinds of window.
+bool handleKey(MainWindow& self, const platform::Message& message) {
+    if (message.kind == platform::MessageKind::NavigationKey) {
+        if (isNavigationKey(message.code))
+            keyEvent(self, message.code);
+        return true;
+    }
+    if (message.kind == platform::MessageKind::Character) {
+        keyEvent(self, message.code & 0xFF);
+        return true;
+    }
+    return false;
+}
+
+// A mouse message reaches the game unless the window refuses the pointer there; a window that has
+// captured the mouse takes everything, as the window system delivers it.
+bool refusesMouse(MainWindow& self, platform::Window& window, const platform::Message& message) {
+    if (platform::captureWindow() == &window)
+        return false;
+    return self.hitTest(message.x, message.y) != HIT_CLIENT;
+}
+
+void copyRows(const Bitmap& from, const platform::Rect& source, uint8_t* to, int toPitch, int toX, int toY) {
+    for (int row = 0; row < source.height(); ++row) {
+        const int fromRow = from.height() - 1 - (source.top + row);
+        std::memcpy(to + static_cast<size_t>(toY + row) * toPitch + toX,
+                    from.pixels + static_cast<size_t>(fromRow) * from.stride + source.left,
+                    static_cast<size_t>(source.width()));
+    }
+}
+
 } // namespace
 
 MainWindow::~MainWindow() {
-    delete window;
-    window = nullptr;
-    platform::closeScreen();
+    if (window) {
+        // Messages that come while the window goes reach nobody.
+        window->owner = nullptr;
+        const bool isMain = window->isMain();
+        delete window;
+        window = nullptr;
+        if (isMain)
+            platform::closeScreen();
+    }
+    memFree(surface);
+    surface = nullptr;
+}
+
+void MainWindow::makeBuffers(int bufferWidth, int bufferHeight) {
+    delete backBuffer;
+    backBuffer = new DibBitmap(bufferWidth, bufferHeight);
+    sizeSurface(clientRect.width(), clientRect.height());
+}
+
+void MainWindow::sizeSurface(int clientWidth, int clientHeight) {
+    memFree(surface);
+    const size_t bytes = static_cast<size_t>(clientWidth) * clientHeight;
+    surface = static_cast<uint8_t*>(memAlloc(bytes));
+    if (surface)
+        std::memset(surface, 0, bytes);
+    if (window)
+        window->setSurface(surface, surface ? clientWidth : 0, surface ? clientHeight : 0, clientWidth);
 }
 
 void MainWindow::create() {
-    clientRect = {0, 0, PLAY_WIDTH, PLAY_HEIGHT};
+    // The gamma setting is read by the application as it makes the window.
+    char text[5] = "No";
+    if (theApp && theApp->settings)
+        theApp->settings->getString("FullScreen", "No", text, sizeof text);
+    const platform::SystemFacts facts = platform::systemFacts();
+    fullScreen = strcasecmp(text, "No") != 0 || facts.screenWidth <= PLAY_WIDTH;
+
+    // Full screen covers the display; the virtual screen is the display divided by the largest
+    // whole scale at which the play area still fits, so that pixels stay square and sharp.
+    int clientWidth = PLAY_WIDTH;
+    int clientHeight = PLAY_HEIGHT;
+    if (fullScreen) {
+        const int scale =
+            std::max(1, std::min(facts.screenWidth / PLAY_WIDTH, facts.screenHeight / PLAY_HEIGHT));
+        clientWidth = std::max(PLAY_WIDTH, facts.screenWidth / scale);
+        clientHeight = std::max(PLAY_HEIGHT, facts.screenHeight / scale);
+    }
+    clientRect = {0, 0, clientWidth, clientHeight};
     playArea = clientRect;
-    backBuffer = static_cast<uint8_t*>(memAlloc(PLAY_WIDTH * PLAY_HEIGHT));
-    if (backBuffer)
-        std::memset(backBuffer, 0, PLAY_WIDTH * PLAY_HEIGHT);
-    if (!platform::openScreen(PLAY_WIDTH, PLAY_HEIGHT, productTitle))
+    makeBuffers(PLAY_WIDTH, PLAY_HEIGHT);
+    classCursor = CURSOR_ARROW;
+
+    if (!platform::openScreen(clientWidth, clientHeight, productTitle))
         return;
     window = new platform::Window(mainWindowProc, this, true);
+    if (!window)
+        return;
     window->setBounds(clientRect);
-    window->setSurface(backBuffer, PLAY_WIDTH, PLAY_HEIGHT, PLAY_WIDTH);
+    window->setSurface(surface, clientWidth, clientHeight, clientWidth);
+    resized(clientWidth, clientHeight, 0);
     show();
 }
 
 void MainWindow::show() {
     if (window)
         window->show();
+    invalidateAll();
 }
 
 void MainWindow::hide() {
     if (window)
         window->hide();
-    platform::presentScreen();
+    if (RoomBase* room = currentRoom()) {
+        for (ObjectListNode* node = room->children.head; node; node = node->next) {
+            auto* child = static_cast<Plane*>(node->item);
+            if (child && child->window)
+                child->window->blitAll();
+        }
+    }
+    if (theApp && theApp->mainWindow)
+        theApp->mainWindow->blitAll();
+    else
+        present();
 }
 
 void MainWindow::addDirtyRect(const platform::Rect& rect) {
-    if (rect.isEmpty())
-        return;
-    if (dirtyRect.isEmpty()) {
-        dirtyRect = rect;
-    } else {
-        dirtyRect.left = std::min(dirtyRect.left, rect.left);
-        dirtyRect.top = std::min(dirtyRect.top, rect.top);
-        dirtyRect.right = std::max(dirtyRect.right, rect.right);
-        dirtyRect.bottom = std::max(dirtyRect.bottom, rect.bottom);
-    }
+    dirtyRect = unionOf(dirtyRect, rect);
+    paintRect = unionOf(paintRect, rect);
     if (window)
         window->invalidate();
 }
 
-void MainWindow::fillBlack(const platform::Rect&) {
-    if (!window)
-        return;
-    window->setSurface(nullptr, 0, 0, 0);
-    platform::presentScreen();
-    window->setSurface(backBuffer, PLAY_WIDTH, PLAY_HEIGHT, PLAY_WIDTH);
+void MainWindow::invalidateAll() {
+    paintRect = {0, 0, playArea.width(), playArea.height()};
+    if (window)
+        window->invalidate();
 }
 
-void MainWindow::blitRect(const platform::Rect&) {
-    // The background and the plane are redrawn over the dirty rectangle here once planes exist.
-    dirty = 0;
-    dirtyRect = {};
+namespace {
+
+// A paint copies what was marked since the last one; a paint the window system asks for by
+// itself covers the whole play area.
+void paint(MainWindow& self) {
+    platform::Rect rect = self.paintRect;
+    self.paintRect = {};
+    if (rect.isEmpty())
+        rect = {0, 0, self.playArea.width(), self.playArea.height()};
+    self.blitRect(rect);
+}
+
+} // namespace
+
+void MainWindow::fillBlack(const platform::Rect&) {
+    if (!surface)
+        return;
+    const platform::Rect area = intersectionOf(playArea, clientRect);
+    for (int y = area.top; y < area.bottom; ++y)
+        std::memset(surface + static_cast<size_t>(y) * clientRect.width() + area.left, 0,
+                    static_cast<size_t>(area.width()));
+    present();
+}
+
+void MainWindow::blitRect(const platform::Rect& rect) {
+    if (dirty) {
+        const platform::Rect redraw = dirtyRect;
+        drawBackground(redraw);
+        drawPlane(redraw);
+        dirty = 0;
+        dirtyRect = {};
+    }
+    if (backBuffer && backBuffer->pixels && surface) {
+        // Clipped to the back buffer and to the part of the play area inside the client area.
+        platform::Rect from = intersectionOf(rect, {0, 0, backBuffer->width(), backBuffer->height()});
+        from = intersectionOf(from, {clientRect.left - playArea.left, clientRect.top - playArea.top,
+                                     clientRect.right - playArea.left, clientRect.bottom - playArea.top});
+        if (!from.isEmpty())
+            copyRows(*backBuffer, from, surface, clientRect.width(), from.left + playArea.left,
+                     from.top + playArea.top);
+    }
+    present();
+}
+
+void MainWindow::paintBorders() {
+    if (!surface)
+        return;
+    const int pitch = clientRect.width();
+    auto fill = [&](const platform::Rect& band) {
+        const platform::Rect r = intersectionOf(band, clientRect);
+        for (int y = r.top; y < r.bottom; ++y)
+            std::memset(surface + static_cast<size_t>(y) * pitch + r.left, 0, static_cast<size_t>(r.width()));
+    };
+    fill({0, 0, clientRect.right, playArea.top});
+    fill({0, 0, playArea.left, clientRect.bottom});
+    fill({0, playArea.bottom, clientRect.right, clientRect.bottom});
+    fill({playArea.right, 0, clientRect.right, clientRect.bottom});
+}
+
+void MainWindow::resized(int clientWidth, int clientHeight, int minimised) {
+    if (minimised) {
+        paletteNeedsRestore = 1;
+    } else {
+        const int x0 = std::max(0, (clientWidth - PLAY_WIDTH) / 2);
+        const int y0 = std::max(0, (clientHeight - PLAY_HEIGHT) / 2);
+        playArea = {x0, y0, x0 + PLAY_WIDTH, y0 + PLAY_HEIGHT};
+        if (clientRect.width() != clientWidth || clientRect.height() != clientHeight) {
+            clientRect = {0, 0, clientWidth, clientHeight};
+            sizeSurface(clientWidth, clientHeight);
+        }
+        paintBorders();
+    }
+    blitAll();
+}
+
+void MainWindow::drawToScreen(Bitmap* picture, const platform::Rect& source, const platform::Rect& rect) {
+    if (!picture || !picture->data() || !surface)
+        return;
+    // Through a plain picture of the rectangle's size, whatever kind the source is.
+    DibBitmap staging(rect.width(), rect.height());
+    if (!staging.pixels)
+        return;
+    picture->blitTo(&staging, {0, 0, rect.width(), rect.height()}, source, 0);
+    platform::Rect to = {rect.left + playArea.left, rect.top + playArea.top, rect.right + playArea.left,
+                         rect.bottom + playArea.top};
+    const platform::Rect shown = intersectionOf(to, clientRect);
+    if (shown.isEmpty())
+        return;
+    const platform::Rect from = {shown.left - to.left, shown.top - to.top, shown.right - to.left,
+                                 shown.bottom - to.top};
+    copyRows(staging, from, surface, clientRect.width(), shown.left, shown.top);
+    present();
+}
+
+void MainWindow::place(int x, int y, int clientWidth, int clientHeight) {
+    positionX = x;
+    positionY = y;
+    if (clientRect.width() != clientWidth || clientRect.height() != clientHeight) {
+        clientRect = {0, 0, clientWidth, clientHeight};
+        sizeSurface(clientWidth, clientHeight);
+    }
+    if (window)
+        window->setBounds({x, y, x + clientWidth, y + clientHeight});
+    invalidateAll();
+}
+
+int MainWindow::hitTest(int, int) {
+    RoomBase* room = currentRoom();
+    return room && room->modal() ? HIT_ERROR : HIT_CLIENT;
+}
+
+void MainWindow::present() {
     platform::presentScreen();
 }
+
+void ChildWindow::create() {
+    clientRect = {0, 0, 100, 100};
+    playArea = clientRect;
+    delete background;
+    background = nullptr;
+    window = new platform::Window(childWindowProc, this, false);
+    makeBuffers(100, 100);
+    classCursor = CURSOR_ARROW;
+    if (window)
+        window->setBounds(clientRect);
+}
+
+void ChildWindow::show() {
+    if (!window)
+        return;
+    // Showing a shown window again repaints nothing.
+    if (!window->isVisible()) {
+        window->show();
+        invalidateAll();
+    }
+    if (plane && plane->isModal())
+        platform::setActiveWindow(window);
+    else
+        platform::setActiveWindow(platform::mainWindow());
+}
+
+int ChildWindow::hitTest(int, int y) {
+    RoomBase* room = currentRoom();
+    if (room && room->modal() && room->modal() != plane)
+        return HIT_ERROR;
+    if (y < DRAG_BAND_ROWS && platform::activeWindow()) {
+        show();
+        return HIT_CAPTION;
+    }
+    return HIT_CLIENT;
+}
+
+void ChildWindow::moved(int x, int y) {
+    if (plane)
+        plane->moveTo(x, y, 0);
+}
+
+namespace {
+
+// Mouse messages of both kinds of window. A panel's window gives no Shift, Ctrl or Alt bits,
+// captures the mouse for either button and shows itself (without the activation) on a release.
+bool handleMouse(MainWindow& self, platform::Window& window, const platform::Message& message, bool panel) {
+    const int keys = panel ? 0 : keyModifiers(message.modifiers);
+    const bool captures = panel || message.button == platform::BUTTON_LEFT;
+    switch (message.kind) {
+    case platform::MessageKind::MouseMove: {
+        // A move that arrives while one is handled (from a box's own loop) is dropped.
+        int& moving = panel ? childWindowMoving : mainWindowMoving;
+        if (moving || refusesMouse(self, window, message))
+            return true;
+        moving = 1;
+        mouseEvent(self, message, EVENT_MOUSE_MOVE, keys);
+        moving = 0;
+        return true;
+    }
+    case platform::MessageKind::ButtonDown:
+        if (refusesMouse(self, window, message))
+            return true;
+        if (captures)
+            platform::setCapture(&window);
+        mouseEvent(self, message, EVENT_MOUSE_DOWN, buttonBit(message) | keys);
+        return true;
+    case platform::MessageKind::ButtonUp:
+        if (refusesMouse(self, window, message))
+            return true;
+        if (captures)
+            platform::releaseCapture();
+        if (panel)
+            self.show();
+        mouseEvent(self, message, EVENT_MOUSE_UP, buttonBit(message) | keys);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 void mainWindowProc(platform::Window& window, const platform::Message& message) {
     auto* self = static_cast<MainWindow*>(window.owner);
-    if (!self)
+    if (!self || handleKey(*self, message) || handleMouse(*self, window, message, false))
         return;
     switch (message.kind) {
     case platform::MessageKind::Close:
@@ -128,35 +419,42 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
         platform::postQuitMessage(0);
         break;
     case platform::MessageKind::Paint:
-        self->blitRect(self->playArea);
-        break;
-    case platform::MessageKind::MouseMove:
-        // A move that arrives while one is handled (from a box's own loop) is dropped.
-        if (self->handlingMouseMove)
-            break;
-        self->handlingMouseMove = 1;
-        mouseEvent(*self, message, EVENT_MOUSE_MOVE);
-        self->handlingMouseMove = 0;
-        break;
-    case platform::MessageKind::ButtonDown:
-        if (message.button == platform::BUTTON_LEFT)
-            platform::setCapture(&window);
-        mouseEvent(*self, message, EVENT_MOUSE_DOWN);
-        break;
-    case platform::MessageKind::ButtonUp:
-        if (message.button == platform::BUTTON_LEFT)
-            platform::releaseCapture();
-        mouseEvent(*self, message, EVENT_MOUSE_UP);
-        break;
-    case platform::MessageKind::NavigationKey:
-        if ((message.code >= 0x1C && message.code <= 0x1F) || (message.code >= 0x21 && message.code <= 0x28))
-            keyEvent(*self, message.code);
-        break;
-    case platform::MessageKind::Character:
-        keyEvent(*self, message.code & 0xFF);
+        paint(*self);
         break;
     default:
         // Menu commands, help and the sound keys join with the menus, the help viewer and the sound player.
+        break;
+    }
+}
+
+void childWindowProc(platform::Window& window, const platform::Message& message) {
+    auto* self = static_cast<ChildWindow*>(window.owner);
+    if (!self)
+        return;
+    // The window system may have moved the window (a drag by its top band): the plane learns
+    // where it is before anything else happens to it.
+    const platform::Rect& at = window.bounds();
+    if (at.left != self->positionX || at.top != self->positionY)
+        self->moved(at.left, at.top);
+    if (handleKey(*self, message) || handleMouse(*self, window, message, true))
+        return;
+    switch (message.kind) {
+    case platform::MessageKind::Close: {
+        // Closing a panel asks to quit the program, unless a modal panel is up.
+        RoomBase* room = currentRoom();
+        if (room && room->modal())
+            break;
+        if (platform::Window* main = platform::mainWindow()) {
+            platform::Message close = message;
+            close.window = main;
+            platform::dispatchMessage(close);
+        }
+        break;
+    }
+    case platform::MessageKind::Paint:
+        paint(*self);
+        break;
+    default:
         break;
     }
 }

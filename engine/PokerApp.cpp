@@ -32,7 +32,10 @@ void PokerApp::idle() {
         return;
     x -= window->bounds().left;
     y -= window->bounds().top;
-    const bool outside = x < 0 || x > 639 || y < 0 || y > 479;
+    // In the play area's coordinates, which a full screen centres in the window.
+    const int playX = x - mainWindow->playArea.left;
+    const int playY = y - mainWindow->playArea.top;
+    const bool outside = playX < 0 || playX > 639 || playY < 0 || playY > 479;
     if (!outside || (x == reportedPointerX && y == reportedPointerY))
         return;
     platform::Message move;

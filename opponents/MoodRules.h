@@ -10,8 +10,8 @@ constexpr int16_t MOOD_LOOSE = 2;
 constexpr int16_t MOOD_LOOSER = 3;
 
 // The rules by which one kind of personality value reacts to the mood. Rules with random terms
-// draw afresh through randomBelow at every read, left to right. A mood outside 0..3 reads the
-// neutral value each rule has always answered for it.
+// draw afresh through randomBelow at every read, left to right. A mood outside 0..3 (a damaged
+// seat) reads a fixed neutral value: 100 for thresholds, 20 for spreads, 0 for the rest.
 
 // v x 0.01 whatever the mood.
 double moodPercent(int16_t v);

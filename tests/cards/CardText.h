@@ -21,7 +21,10 @@ inline std::vector<CardCode> cardVector(const char* text) {
             continue;
         }
         const auto rank = static_cast<uint8_t>(std::strchr(ranks, p[0]) - ranks);
-        const uint8_t suit = p[1] == 'c' ? SUIT_CLUBS : p[1] == 'd' ? SUIT_DIAMONDS : p[1] == 'h' ? SUIT_HEARTS : SUIT_SPADES;
+        const uint8_t suit = p[1] == 'c'   ? SUIT_CLUBS
+                             : p[1] == 'd' ? SUIT_DIAMONDS
+                             : p[1] == 'h' ? SUIT_HEARTS
+                                           : SUIT_SPADES;
         cards.push_back(CardCode::compose(rank, suit));
         p += 2;
     }
@@ -35,6 +38,10 @@ inline CardList cardList(const std::vector<CardCode>& cards) {
     return list;
 }
 
-inline CardList cardList(const char* text) { return cardList(cardVector(text)); }
+inline CardList cardList(const char* text) {
+    return cardList(cardVector(text));
+}
 
-inline std::vector<CardCode> cardVector(const CardList& list) { return std::vector<CardCode>(list.begin(), list.end()); }
+inline std::vector<CardCode> cardVector(const CardList& list) {
+    return std::vector<CardCode>(list.begin(), list.end());
+}

@@ -27,7 +27,8 @@ std::vector<CardCode> randomHand(std::mt19937& rng, int count, int wild) {
         hand.push_back(deck[static_cast<size_t>(i)]);
     }
     for (int i = 0; i < wild; ++i)
-        hand.insert(hand.begin() + std::uniform_int_distribution<int>(0, static_cast<int>(hand.size()))(rng), CARD_WILD);
+        hand.insert(hand.begin() + std::uniform_int_distribution<int>(0, static_cast<int>(hand.size()))(rng),
+                    CARD_WILD);
     return hand;
 }
 
@@ -62,7 +63,10 @@ TEST_P(EvaluatorAgainstReference, AgreesOnRandomHands) {
         // Mostly one to seven cards, sometimes the nine of the widest games.
         const int count = i % 50 == 0 ? std::uniform_int_distribution<int>(8, 9)(rng)
                                       : std::uniform_int_distribution<int>(1, 7)(rng);
-        const int wild = std::uniform_int_distribution<int>(0, std::min(3, count))(rng);
+        // Now and then the many wild cards of a Baseball hand.
+        const int wild = i % 100 == 1 && count >= 4
+                             ? std::uniform_int_distribution<int>(4, std::min(7, count))(rng)
+                             : std::uniform_int_distribution<int>(0, std::min(3, count))(rng);
         const std::vector<CardCode> hand = randomHand(rng, count, wild);
         const CardList list = cardList(hand);
         HandValue value;
@@ -79,8 +83,9 @@ TEST_P(EvaluatorAgainstReference, AgreesOnRandomHands) {
             const std::vector<CardCode> expectedBest = referenceBestFive(hand, s);
             if (cardVector(best) != expectedBest) {
                 ++failures;
-                ADD_FAILURE() << describeSwitches(s) << "\n  bestFiveOf " << describeCards(hand) << "\n  gave "
-                              << describeCards(cardVector(best)) << ", expected " << describeCards(expectedBest);
+                ADD_FAILURE() << describeSwitches(s) << "\n  bestFiveOf " << describeCards(hand)
+                              << "\n  gave " << describeCards(cardVector(best)) << ", expected "
+                              << describeCards(expectedBest);
             }
         }
     }
@@ -90,11 +95,13 @@ TEST_P(EvaluatorAgainstReference, AgreesOnRandomHands) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, EvaluatorAgainstReference,
     testing::Values(RandomRun{{true, true, true, true}, 80000}, RandomRun{{false, true, true, false}, 50000},
-                    RandomRun{{false, false, true, false}, 50000}, RandomRun{{true, true, false, true}, 15000},
-                    RandomRun{{true, false, true, true}, 15000}, RandomRun{{true, false, false, true}, 5000},
-                    RandomRun{{true, true, true, false}, 10000}, RandomRun{{true, true, false, false}, 5000},
-                    RandomRun{{true, false, true, false}, 5000}, RandomRun{{true, false, false, false}, 5000},
-                    RandomRun{{false, true, false, false}, 10000}, RandomRun{{false, false, false, false}, 5000},
-                    RandomRun{{false, true, true, true}, 5000}, RandomRun{{false, false, true, true}, 5000}));
+                    RandomRun{{false, false, true, false}, 50000},
+                    RandomRun{{true, true, false, true}, 15000}, RandomRun{{true, false, true, true}, 15000},
+                    RandomRun{{true, false, false, true}, 5000}, RandomRun{{true, true, true, false}, 10000},
+                    RandomRun{{true, true, false, false}, 5000}, RandomRun{{true, false, true, false}, 5000},
+                    RandomRun{{true, false, false, false}, 5000},
+                    RandomRun{{false, true, false, false}, 10000},
+                    RandomRun{{false, false, false, false}, 5000}, RandomRun{{false, true, true, true}, 5000},
+                    RandomRun{{false, false, true, true}, 5000}));
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "CardText.h"
 #include "ReferenceEvaluator.h"
+#include "engine/Memory.h"
 
 #include <gtest/gtest.h>
 
@@ -45,20 +46,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Ac 2c 3c 4c W", HIGH, 0xC5, 0}, Case{"Kc Kd 7h 7s W", HIGH, 0xAD, 0x7000},
                     Case{"Kc 9d 9h W", HIGH, 0x59, 0xD000}, Case{"As 7s W W W", HIGH, 0xBE, 0x7000},
                     Case{"W W W W W", HIGH, 0xFE, 0}, Case{"As 9s 7s 5s W Kc", HIGH, 0x9E, 0xD975},
-                    Case{"Ah Kh 9h 4h 2h As Ad", HIGH, 0x9E, 0xD942}, Case{"9c 9d 9h 4c 4d 4h Ks", HIGH, 0xA9, 0x4000},
+                    Case{"Ah Kh 9h 4h 2h As Ad", HIGH, 0x9E, 0xD942},
+                    Case{"9c 9d 9h 4c 4d 4h Ks", HIGH, 0xA9, 0x4000},
                     Case{"Kc Kd 7c 7d 5c 5d 2s", HIGH, 0x4D, 0x7500}, Case{"Kc Kd 2s", HIGH, 0x2D, 0x2000},
                     Case{"", HIGH, 0x10, 0}, Case{"", LOWBALL, 0x10, 0}, Case{"W", HIGH, 0x1E, 0},
                     Case{"Ad Ah As Ac W 2c", HIGH, 0xFE, 0}, Case{"7c 7d 7h 7s 2c 9d", HIGH, 0xB7, 0x9000},
-                    Case{"Ac Ad Kc Kd Kh Ah", HIGH, 0xAE, 0xD000}));
+                    Case{"Ac Ad Kc Kd Kh Ah", HIGH, 0xAE, 0xD000},
+                    // A higher group that reaches five with the wild cards beats a bigger one.
+                    Case{"5c 5d 5h Kc Kd W W W", HIGH, 0xFD, 0}, Case{"Kc W W W W W", HIGH, 0xFE, 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    LowHands, EvaluatorCases,
-    testing::Values(Case{"Ac 2d 3h 4s 5c", LOWBALL, 0x15, 0x4321}, Case{"Ac Ad 2h 3s 4c", HI_LO_LOW, 0x21, 0x4320},
-                    Case{"9c 9d Kh 5s W", HI_LO_LOW, 0x29, 0xD510}, Case{"W W 2c 3d 4h", LOWBALL, 0x15, 0x4321},
-                    Case{"W Kc", LOWBALL, 0x1D, 0x1000}, Case{"7c 7d 7h 7s W", LOWBALL, 0xB7, 0x1000},
-                    Case{"Ac Ad Ah As W", HI_LO_LOW, 0xB1, 0x2000}, Case{"Kc Qd 8h 7s 6c 5d 2h", HI_LO_LOW, 0x18, 0x7652},
-                    Case{"2c 3c 4c 5c 6c", HI_LO_LOW, 0x16, 0x5432}, Case{"W W W W W", HI_LO_LOW, 0x15, 0x4321},
-                    Case{"2c 3c 4c 5c 6c", {0, 1, 1, 1}, 0x16, 0x5432}));
+INSTANTIATE_TEST_SUITE_P(LowHands, EvaluatorCases,
+                         testing::Values(Case{"Ac 2d 3h 4s 5c", LOWBALL, 0x15, 0x4321},
+                                         Case{"Ac Ad 2h 3s 4c", HI_LO_LOW, 0x21, 0x4320},
+                                         Case{"9c 9d Kh 5s W", HI_LO_LOW, 0x29, 0xD510},
+                                         Case{"W W 2c 3d 4h", LOWBALL, 0x15, 0x4321},
+                                         Case{"W Kc", LOWBALL, 0x1D, 0x1000},
+                                         Case{"7c 7d 7h 7s W", LOWBALL, 0xB7, 0x1000},
+                                         Case{"Ac Ad Ah As W", HI_LO_LOW, 0xB1, 0x2000},
+                                         Case{"Kc Qd 8h 7s 6c 5d 2h", HI_LO_LOW, 0x18, 0x7652},
+                                         Case{"2c 3c 4c 5c 6c", HI_LO_LOW, 0x16, 0x5432},
+                                         Case{"W W W W W", HI_LO_LOW, 0x15, 0x4321},
+                                         Case{"2c 3c 4c 5c 6c", {0, 1, 1, 1}, 0x16, 0x5432}));
 
 TEST(BestFiveOf, PicksTheFirstBestSubsetInListOrder) {
     CardList best;
@@ -80,10 +88,25 @@ TEST(BestFiveOf, CopiesFiveCardsOrFewerAndMayWriteIntoItsInput) {
     EXPECT_EQ(describeCards(cardVector(hand)), "9h 9s Kc Kd 4h");
 }
 
+TEST(EvaluateHand, TakesNoMemory) {
+    const CardList hands[] = {cardList("As Kd 7h 7s 2c 9d Th"), cardList("W 2c 3d 4h 5s 6c 7d"),
+                              cardList("2c 3d 4h 5s 7c 9d Jh Kd Ac")};
+    evaluate("2c", HIGH); // the first call builds the tables, which are not the allocator's
+    evaluate("2c", HI_LO_LOW);
+    const int32_t before = memoryInUse;
+    HandValue v;
+    for (const CardList& hand : hands) {
+        evaluateHand(hand, v, 1, 1, 1, 1);
+        evaluateHand(hand, v, 0, 1, 1, 0);
+    }
+    EXPECT_EQ(memoryInUse, before);
+}
+
 TEST(EvaluateHand, ToleratesWhatNoCallerPasses) {
     // Repeated cards and codes that are no card go by the rules rather than the tables, and
     // must not upset them.
-    EXPECT_EQ(describeValue(evaluate("As As As", HIGH)), describeValue(HandValue::make(HAND_THREE_OF_A_KIND, RANK_ACE)));
+    EXPECT_EQ(describeValue(evaluate("As As As", HIGH)),
+              describeValue(HandValue::make(HAND_THREE_OF_A_KIND, RANK_ACE)));
     CardList odd;
     odd.add(NO_CARD);
     odd.add(CardCode(0x5D));

@@ -65,8 +65,8 @@ HandValue plainValue(const Card* cards, int m, EvaluatorSwitches s) {
             }
     auto make = [](int category, const int* r) {
         auto h = [](int v) { return HandRank(static_cast<uint8_t>(v)); };
-        return HandValue::make(HandCategory(static_cast<uint8_t>(category)), h(r[0]), h(r[1]), h(r[2]), h(r[3]),
-                               h(r[4]));
+        return HandValue::make(HandCategory(static_cast<uint8_t>(category)), h(r[0]), h(r[1]), h(r[2]),
+                               h(r[3]), h(r[4]));
     };
 
     bool flush = false;
@@ -109,7 +109,9 @@ HandValue plainValue(const Card* cards, int m, EvaluatorSwitches s) {
     return make(HAND_HIGH_CARD, ranks);
 }
 
-bool better(HandValue a, HandValue b, EvaluatorSwitches s) { return s.high ? a > b : a < b; }
+bool better(HandValue a, HandValue b, EvaluatorSwitches s) {
+    return s.high ? a > b : a < b;
+}
 
 // The best value of real cards and `wild` wild cards that together are at most five. Suits only
 // matter for a flush: the wild cards either all take the suit the real cards share, or break it.
@@ -124,7 +126,8 @@ HandValue bestWithWilds(const Card* cards, int realCount, int wild, EvaluatorSwi
     }
     const bool flushable = s.straightsAndFlushes && m == 5 && oneSuit;
     std::sort(real, real + realCount, [](Card a, Card b) { return a.rank < b.rank; });
-    uint64_t key = (s.high ? 1 : 0) | (s.acesHigh ? 2 : 0) | (s.acesLow ? 4 : 0) | (s.straightsAndFlushes ? 8 : 0);
+    uint64_t key =
+        (s.high ? 1 : 0) | (s.acesHigh ? 2 : 0) | (s.acesLow ? 4 : 0) | (s.straightsAndFlushes ? 8 : 0);
     key |= uint64_t(wild) << 4 | uint64_t(flushable) << 8 | uint64_t(realCount) << 9;
     for (int i = 0; i < realCount; ++i)
         key |= uint64_t(real[i].rank) << (12 + 4 * i);
@@ -226,7 +229,7 @@ std::string describeValue(HandValue value) {
 
 std::string describeSwitches(EvaluatorSwitches s) {
     char text[80];
-    std::snprintf(text, sizeof text, "high=%d acesHigh=%d acesLow=%d straightsAndFlushes=%d", s.high, s.acesHigh,
-                  s.acesLow, s.straightsAndFlushes);
+    std::snprintf(text, sizeof text, "high=%d acesHigh=%d acesLow=%d straightsAndFlushes=%d", s.high,
+                  s.acesHigh, s.acesLow, s.straightsAndFlushes);
     return text;
 }
