@@ -255,3 +255,32 @@ TEST(HoldemAiTest, RiverEstimateHasNoDrawBonus) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HoldemAiTest, HumanSeatGetsTheDecisionOfItsTutorialCharacter) {
+    // The human plays the tutorial character's style (character 5 when none is chosen): with the
+    // same draws the advice is the decision a computer of that character makes, step for step.
+    std::vector<AiAction> actions[2];
+    std::vector<int16_t> bounds[2];
+    int32_t personalities[2] = {11, STYLE_1};
+    for (int i = 0; i < 2; ++i) {
+        BoardAiTable table(4, personalities[i]);
+        table.pot.bet(10);
+        table.decideFor(1, "Jc Jd");
+        ScriptedDraws draws;
+        draws.answerAll(false);
+        actions[i].push_back(holdemAiDecide(table.view, 0, 4, 4));
+        table.pot.raise(10);
+        table.pot.call();
+        table.pot.call();
+        table.pot.beginRound(1, BoardAiTable::RAISE_CAP);
+        table.decideFor(1, "Jc Jd", "Jh 7c 2d");
+        actions[i].push_back(holdemAiDecide(table.view, 3, 4, 4));
+        bounds[i] = draws.bounds;
+    }
+    EXPECT_EQ(actions[0], actions[1]);
+    EXPECT_EQ(bounds[0], bounds[1]);
+}
+
+} // namespace
