@@ -17,8 +17,12 @@ struct ArtPicture {
     int number = 0;
     std::string name; // for the contact sheet
     PictureKind kind = PictureKind::Bitmap;
-    bool withPalette = false; // also write a "PAL " resource of the same number
-    Image8 image;
+    bool withPalette = false;   // also write a "PAL " resource of the same number
+    Image8 image;               // cel 0
+    std::vector<Image8> cels{}; // cels 1, 2, ... of pictures with more than one (all of loop 0)
+
+    int celCount() const { return 1 + int(cels.size()); }
+    const Image8& cel(int index) const { return index == 0 ? image : cels[size_t(index - 1)]; }
 };
 
 // The one master palette every picture is mapped to.

@@ -27,7 +27,10 @@ public:
         put16Big(int(value & 0xFFFF));
     }
     // Characters as they stand, without a terminator (tags, form types).
-    void putText(const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+    void putText(const std::string& text) {
+        for (char c : text)
+            bytes.push_back(uint8_t(c));
+    }
     void putBytes(const std::vector<uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
     void patch32(size_t at, uint32_t value) {
         for (int i = 0; i < 4; ++i)

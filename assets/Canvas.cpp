@@ -82,6 +82,27 @@ void Canvas::ellipse(double cx, double cy, double rx, double ry) const {
     cairo_restore(cr_);
 }
 
+void Canvas::polygon(std::initializer_list<PathPoint> points) const {
+    bool first = true;
+    for (const PathPoint& p : points) {
+        if (first)
+            cairo_move_to(cr_, p.x, p.y);
+        else
+            cairo_line_to(cr_, p.x, p.y);
+        first = false;
+    }
+    cairo_close_path(cr_);
+}
+
+void Canvas::fillGradient(PathPoint from, PathPoint to, const Colour& start, const Colour& end) const {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, start.r / 255.0, start.g / 255.0, start.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, end.r / 255.0, end.g / 255.0, end.b / 255.0);
+    cairo_set_source(cr_, gradient);
+    cairo_fill(cr_);
+    cairo_pattern_destroy(gradient);
+}
+
 Image8 Canvas::toOpaque(PaletteMatcher& matcher, float diffusion) const {
     return map(matcher, nullptr, diffusion);
 }

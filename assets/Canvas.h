@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace assets {
 
@@ -13,6 +14,10 @@ class PaletteMatcher;
 // A colour while drawing: channels 0..255, not yet bound to the palette.
 struct Colour {
     float r = 0, g = 0, b = 0;
+};
+
+struct PathPoint {
+    double x = 0, y = 0;
 };
 
 Colour mixColour(const Colour& a, const Colour& b, float t);
@@ -40,6 +45,10 @@ public:
     void setColour(const Colour& c, double alpha = 1.0) const;
     void roundedRect(double x, double y, double w, double h, double radius) const;
     void ellipse(double cx, double cy, double rx, double ry) const;
+    // Adds a closed polygon through the points to the current path.
+    void polygon(std::initializer_list<PathPoint> points) const;
+    // Fills the current path with a linear gradient from one point to another.
+    void fillGradient(PathPoint from, PathPoint to, const Colour& start, const Colour& end) const;
 
     // An opaque picture: pixels composed over black, error diffusion of the given strength (0 none,
     // 1 full) to hide banding in gradients. Index 0 never appears.

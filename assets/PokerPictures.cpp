@@ -1,8 +1,11 @@
 // The pictures of poker.prf that are drawn here, in archive order of their numbers' groups.
 #include "assets/Art.h"
+#include "assets/CardArt.h"
 #include "assets/EngineArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
+#include "assets/PotArt.h"
+#include "assets/SeatArt.h"
 #include "assets/TableArt.h"
 
 namespace assets {
@@ -19,6 +22,10 @@ std::vector<ArtPicture> drawPokerPictures() {
     for (int scheme = 0; scheme < 4; ++scheme)
         pictures.push_back({3100 + scheme, schemes[scheme], PictureKind::Texture, true,
                             drawTableBackground(scheme, matcher)});
+
+    addCardPictures(pictures, matcher);
+    addSeatPictures(pictures, matcher);
+    addPotPictures(pictures, matcher);
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

@@ -18,6 +18,10 @@ const char* fontFile(FontStyle style) {
         return "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
     case FontStyle::SerifBold:
         return "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf";
+    case FontStyle::SansCondensedBold:
+        return "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
+    case FontStyle::SerifCondensedBold:
+        return "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf";
     }
     return "";
 }

@@ -9,7 +9,7 @@
 namespace assets {
 
 // One of the DejaVu faces that pictures print their words in.
-enum class FontStyle { Sans, SansBold, Serif, SerifBold };
+enum class FontStyle { Sans, SansBold, Serif, SerifBold, SansCondensedBold, SerifCondensedBold };
 
 // A DejaVu face loaded through FreeType, ready for Cairo. Hinting is off so that the glyphs come out
 // the same whatever the machine's font settings are.

@@ -28,6 +28,8 @@ Deck::~Deck() {
 }
 
 void Deck::shuffle() {
+    if (shuffleHook)
+        shuffleHook(shuffleContext);
     exchangePasses(*this, 0, count());
 }
 

@@ -33,4 +33,7 @@ public:
     PlayingCard* cardAt(int position) const { return at<PlayingCard>(position); }
 
     RandomPool* pool = nullptr;
+    // Told at the start of every shuffle: the table restarts its dealing and plays the shuffle sound.
+    void (*shuffleHook)(void* context) = nullptr;
+    void* shuffleContext = nullptr;
 };

@@ -33,6 +33,9 @@ public:
         int32_t cel = 0;
         int32_t priority = 0;
         bool shown = false;
+        // Where the card lies on the table (its view's top left).
+        int32_t x = 0;
+        int32_t y = 0;
     };
 
     PlayingCard() = default;
@@ -42,6 +45,12 @@ public:
     // A raised back lies above the other cards, as a card being dealt.
     void showBack(int32_t raised);
     void hide();
+    void moveTo(int32_t x, int32_t y) {
+        look_.x = x;
+        look_.y = y;
+    }
+    void setPriority(int32_t priority) { look_.priority = priority; }
+    void show() { look_.shown = true; }
     // A card showing its back takes the current back picture; a card showing its face stays.
     void refreshBack();
     bool showsBack() const { return look_.picture >= FIRST_BACK_PICTURE; }

@@ -21,9 +21,16 @@ PokerGame::PokerGame() {
 
 void PokerGame::changeRoom(int roomNumber) {
     Game::changeRoom(roomNumber);
+    if (roomNumber == ROOM_MOVIE) {
+        // No movie can play yet: the movie room passes straight on to the table, as it does
+        // when the movie file is missing.
+        setNextRoom(ROOM_POKER);
+    }
     RoomBase* room = nullptr;
     if (roomNumber == ROOM_EXIT)
         room = new RoomExit;
+    else if (roomNumber == ROOM_POKER)
+        room = new RoomEmpty(TABLE_BACKGROUND + colorScheme());
     else
         room = new RoomEmpty;
     if (!room) {
@@ -33,6 +40,11 @@ void PokerGame::changeRoom(int roomNumber) {
     }
     currentRoom = room;
     room->init();
+}
+
+int PokerGame::colorScheme() const {
+    const int scheme = theApp && theApp->settings ? theApp->settings->getInt("ColorScheme", 0) : 0;
+    return scheme >= 0 && scheme <= 3 ? scheme : 0;
 }
 
 Game* PokerGame::create() {

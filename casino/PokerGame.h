@@ -12,4 +12,10 @@ public:
 
     // The program's game factory.
     static Game* create();
+
+    // The table's background and palette: 3100 + the colour scheme (green felt, red felt, kitchen
+    // table, warehouse).
+    static constexpr int TABLE_BACKGROUND = 3100;
+    // The "ColorScheme" setting, 0 to 3.
+    int colorScheme() const;
 };

@@ -10,6 +10,7 @@
 #include "engine/ResourceLibrary.h"
 #include "engine/RandomPool.h"
 #include "engine/TickTimer.h"
+#include "engine/WaveSound.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -117,12 +118,15 @@ int Application::run() {
         // here, before the game object.
         installResourceHooks();
         resourceLibrary = new ResourceLibrary(nullptr);
+        soundPlayer = new WaveSound;
         theGame = makeGame ? makeGame() : nullptr;
         if (theGame)
             theGame->run();
     }
 
     // The sound player goes first, before the game object; the resource library after it.
+    delete soundPlayer;
+    soundPlayer = nullptr;
     delete theGame;
     theGame = nullptr;
     delete resourceLibrary;
@@ -135,7 +139,9 @@ int Application::run() {
 }
 
 void Application::idle() {
-    // Closes the wave device once the current sound has ended: joins with the sound player.
+    // Closes the wave device once the current sound has ended; harmless when nothing plays.
+    if (soundPlayer && !soundPlayer->isPlaying())
+        soundPlayer->stop();
 }
 
 void Application::purgeCache(int32_t limit) {

@@ -12,6 +12,7 @@ class Palette;
 class RandomPool;
 class ResourceLibrary;
 class TickTimer;
+class WaveSound;
 
 // The program's frame: builds the engine's fixed parts around the main loop and tears them down.
 class Application : public CountedObject {
@@ -30,6 +31,8 @@ public:
     // Frees unreferenced cached resources until memoryInUse is at most limit (-1: cachePurgeLimit).
     void purgeCache(int32_t limit);
 
+    // The one sound player, owned; null outside run().
+    WaveSound* soundPlayer = nullptr;
     TickTimer* tickTimer = nullptr;
     MainWindow* mainWindow = nullptr;
     // Set while a quit request from the window system is being answered.

@@ -5,7 +5,9 @@
 #include "engine/MainWindow.h"
 #include "engine/PokerApp.h"
 #include "engine/RoomBase.h"
+#include "engine/SoundCue.h"
 #include "engine/TickTimer.h"
+#include "engine/WaveSound.h"
 
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -34,15 +36,24 @@ Game::Game() {
     nextRoomId = (theApp && theApp->settings) ? theApp->settings->getInt("Room", ROOM_POKER) : ROOM_POKER;
     currentRoom = nullptr;
     roomId = -1;
+    soundCue = new SoundCue(nullptr);
+    forcedSoundCue = new SoundCue(nullptr);
+    if (forcedSoundCue)
+        forcedSoundCue->force = 1;
 }
 
 Game::~Game() {
     Game::changeRoom(-1);
+    delete soundCue;
+    soundCue = nullptr;
+    delete forcedSoundCue;
+    forcedSoundCue = nullptr;
 }
 
 void Game::changeRoom(int) {
     if (currentRoom) {
-        // The sound stops here once the sound player exists.
+        if (theApp && theApp->soundPlayer)
+            theApp->soundPlayer->stop();
         if (theApp && theApp->mainWindow)
             theApp->mainWindow->fillBlack(theApp->mainWindow->playArea);
         delete currentRoom;

@@ -6,6 +6,7 @@
 
 class InputEvent;
 class RoomBase;
+class SoundCue;
 
 constexpr int TICKS_PER_SECOND = 60;
 
@@ -44,6 +45,10 @@ public:
     void setTitle(const char* text);
 
     RoomBase* currentRoom = nullptr;
+    // The game's cue over the default library, and a second one that plays whatever the game-sounds
+    // switch says; both owned.
+    SoundCue* soundCue = nullptr;
+    SoundCue* forcedSoundCue = nullptr;
     int frameTick = 0;
     int done = 0;
     int nextRoomId = -1;

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/DibBitmap.h"
 #include "engine/Game.h"
+#include "engine/Help.h"
 #include "engine/IniFile.h"
 #include "engine/InputEvent.h"
 #include "engine/Memory.h"
@@ -10,6 +11,7 @@
 #include "engine/Plane.h"
 #include "engine/PokerApp.h"
 #include "engine/RoomBase.h"
+#include "engine/SoundCue.h"
 #include "engine/Startup.h"
 
 #include "platform/MessageQueue.h"
@@ -82,7 +84,10 @@ bool isNavigationKey(int code) {
 // Keys are the same for both kinds of window.
 bool handleKey(MainWindow& self, const platform::Message& message) {
     if (message.kind == platform::MessageKind::NavigationKey) {
-        if (isNavigationKey(message.code))
+        // F1 asks for the help's contents, over either kind of window.
+        if (message.code == HELP_KEY_CODE)
+            openHelp(platform::HELP_TOPIC_CONTENTS);
+        else if (isNavigationKey(message.code))
             keyEvent(self, message.code);
         return true;
     }
@@ -113,6 +118,8 @@ void copyRows(const Bitmap& from, const platform::Rect& source, uint8_t* to, int
 } // namespace
 
 MainWindow::~MainWindow() {
+    if (window && window->isMain())
+        closeHelpWindow();
     if (window) {
         // Messages that come while the window goes reach nobody.
         window->owner = nullptr;
@@ -421,8 +428,13 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
     case platform::MessageKind::Paint:
         paint(*self);
         break;
+    case platform::MessageKind::SystemKey:
+        // Alt with a digit: the ten sound keys, 9202 to 9211.
+        if (message.code >= '0' && message.code <= '9' && theGame && theGame->soundCue)
+            theGame->soundCue->play(9154 + message.code, -1, nullptr);
+        break;
     default:
-        // Menu commands, help and the sound keys join with the menus, the help viewer and the sound player.
+        // Menu commands and help join with the menus and the help viewer.
         break;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/ResourceFile.h"
 #include "engine/ResourceHooks.h"
 #include "engine/Trace.h"
+#include "engine/WaveSample.h"
 #include "platform/Paths.h"
 
 #include <string>
@@ -101,6 +102,8 @@ Resource* ResourceLibrary::build(int type, int id) {
     }
     if (type == RESOURCE_PALETTE)
         return new Palette(id, this);
+    if (type == RESOURCE_WAVE)
+        return new WaveSample(id, this);
     return new Resource(type, id, this);
 }
 

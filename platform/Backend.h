@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class SoundVoice;
+
 struct Color {
     uint8_t red = 0;
     uint8_t green = 0;
@@ -90,6 +92,9 @@ public:
     virtual void pollInput(std::vector<RawEvent>& events) = 0;
     // The pointer in virtual-screen pixels, possibly outside the screen; false when unknown.
     virtual bool pointerPosition(int& x, int& y) = 0;
+
+    // The one audio voice (platform/Sound.h); null: no audio device, sounds are silent.
+    virtual SoundVoice* soundVoice() { return nullptr; }
 };
 
 } // namespace platform

@@ -1,8 +1,10 @@
-// Draws the game's pictures and writes the resource archives into the data folder.
+// Draws the game's pictures, synthesizes its sounds and writes the resource archives into the data folder.
 //   yarlo_make_archives DATA_FOLDER [--contact-sheet FILE.png]
 #include "assets/Art.h"
 #include "assets/ContactSheet.h"
+#include "assets/FontArt.h"
 #include "assets/PokerArchive.h"
+#include "assets/PokerHelp.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,10 +31,23 @@ int main(int argc, char** argv) {
     const std::vector<assets::ArtPicture> pictures = assets::drawPokerPictures();
     const assets::Palette256& palette = assets::masterPalette();
     if (!folder.empty()) {
-        const assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette);
+        assets::ArchiveWriter archive =
+            assets::buildPokerArchive(pictures, palette, assets::synthesizePokerSounds());
+        // Without its fonts the game shows no text at all: no archive is better than that one.
+        const std::vector<assets::FontResource> fonts = assets::drawPokerFonts(palette);
+        if (fonts.empty())
+            return 1;
+        assets::addPokerFonts(archive, fonts, palette);
         if (!archive.write(folder + "/poker.prf"))
             return 1;
         std::printf("poker.prf: %zu resources\n", archive.count());
+        std::string error;
+        const platform::HelpFile help = assets::buildPokerHelp();
+        if (!help.save(folder + "/poker.hlp", error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        std::printf("poker.hlp: %zu topics\n", help.topics.size());
     }
     if (!sheet.empty()) {
         if (!assets::writeContactSheet(pictures, palette, sheet)) {

@@ -168,6 +168,159 @@ bool writeTableMockup(const std::string& path, const ArtPicture& picture, const 
     return writePng(path, canvas.width(), canvas.height(), surfaceRgb(canvas.surface()));
 }
 
+// A group of pictures enlarged on a felt-coloured ground, so that sprites are judged where they lie.
+bool writeGroupSheet(const std::string& path, const std::vector<ArtPicture>& pictures, int first, int last,
+                     int columns, int scale, const Palette256& shown) {
+    std::vector<const ArtPicture*> group;
+    int cellW = 0, cellH = 0;
+    for (const ArtPicture& p : pictures)
+        if (p.number >= first && p.number <= last)
+            for (int c = 0; c < p.celCount(); ++c) {
+                group.push_back(&p);
+                cellW = std::max(cellW, p.image.width);
+                cellH = std::max(cellH, p.image.height);
+            }
+    if (group.empty())
+        return true;
+    const int gap = 4;
+    int rows = (int(group.size()) + columns - 1) / columns;
+    int w = (columns * (cellW + gap) + gap) * scale, h = (rows * (cellH + gap) + gap) * scale;
+    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < rgb.size(); i += 3)
+        rgb[i] = 24, rgb[i + 1] = 96, rgb[i + 2] = 52;
+    int celOfPrevious = 0;
+    for (size_t n = 0; n < group.size(); ++n) {
+        const ArtPicture& p = *group[n];
+        int cel = n > 0 && group[n - 1] == group[n] ? ++celOfPrevious : (celOfPrevious = 0);
+        const Image8& image = p.cel(cel);
+        int ox = gap + int(n % size_t(columns)) * (cellW + gap),
+            oy = gap + int(n / size_t(columns)) * (cellH + gap);
+        for (int y = 0; y < image.height * scale; ++y)
+            for (int x = 0; x < image.width * scale; ++x) {
+                uint8_t index = image.at(x / scale, y / scale);
+                if (index == 0)
+                    continue;
+                const Rgb& c = shown[index];
+                size_t i = (size_t(oy * scale + y) * size_t(w) + size_t(ox * scale + x)) * 3;
+                rgb[i] = c.r, rgb[i + 1] = c.g, rgb[i + 2] = c.b;
+            }
+    }
+    return writePng(path, w, h, rgb);
+}
+
+const ArtPicture* findPicture(const std::vector<ArtPicture>& pictures, int number) {
+    for (const ArtPicture& p : pictures)
+        if (p.number == number)
+            return &p;
+    return nullptr;
+}
+
+// A whole table frame as a player sees it between deals: background, name plates, a fanned hand at
+// the human's seat, face-down hands at the others, the board, the dealer button, a balloon, markers
+// and the pot. Everything is our drawn pictures, laid where the table room lays them.
+bool writeTableFrame(const std::string& path, const std::vector<ArtPicture>& pictures, int scheme,
+                     const Palette256& shown) {
+    const ArtPicture* background = findPicture(pictures, 3100 + scheme);
+    if (!background)
+        return true;
+    std::vector<Rgb> frame(size_t(640) * 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            frame[size_t(y) * 640 + size_t(x)] = shown[background->image.at(x, y)];
+    auto blit = [&](int number, int cel, int left, int top) {
+        const ArtPicture* p = findPicture(pictures, number);
+        if (!p || cel >= p->celCount())
+            return;
+        const Image8& image = p->cel(cel);
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                int fx = left + x, fy = top + y;
+                uint8_t index = image.at(x, y);
+                if (index != 0 && fx >= 0 && fx < 640 && fy >= 0 && fy < 480)
+                    frame[size_t(fy) * 640 + size_t(fx)] = shown[index];
+            }
+    };
+    const int human = 5, emptySeat = 3, dealer = 1;
+    const int dealerX[8] = {21, 225, 600, 609, 600, 391, 21, 9},
+              dealerY[8] = {75, 75, 75, 215, 355, 355, 355, 215};
+    const int hand[5] = {2800 + 26 + 12, 2800 + 39 + 12, 2800 + 11, 2800 + 13 + 4,
+                         2800 + 39 + 1}; // K K Q 5 2
+    for (int seat = 0; seat < 8; ++seat) {
+        int x = int(table::SEAT_X[seat]), y = int(table::SEAT_Y[seat]);
+        bool leftSide = seat <= 1 || seat >= 6;
+        if (seat == emptySeat) {
+            blit(3142, 0, x + 6, y - 84);
+            continue;
+        }
+        for (int n = 1; n <= 5; ++n) {
+            int cx = n * 13 + x + (leftSide ? 73 : -88), cy = y - 77;
+            blit(seat == human ? hand[n - 1] : 2910 + 10 * (scheme % 4), 0, cx, cy);
+            if (seat == human && n <= 2)
+                blit(3700, 2, cx, cy + 21);
+        }
+        blit(3105 + scheme, 0, x, y);
+    }
+    blit(3115, 0, dealerX[dealer], dealerY[dealer]);
+    blit(3470, 0, int(table::SEAT_X[0]) + 5, int(table::SEAT_Y[0]) - 22);
+    const int board[5] = {2800 + 13 + 12, 2800 + 26 + 6, 2800 + 9, 2800, 2800 + 39 + 10};
+    for (int n = 1; n <= 5; ++n)
+        blit(board[n - 1], 0, 192 + 13 * n, 191);
+    blit(3122, 0, 192 + 13 * 2, 176);
+    // The pot: chips heaped to the middle, or loose cash on the kitchen table.
+    uint32_t seed = 12345;
+    auto draw = [&](int n) {
+        seed = seed * 1664525U + 1013904223U;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    if (scheme == 2) {
+        const int cash[] = {3511, 3523, 3534, 3542, 3553, 3561, 3565, 3592};
+        for (int number : cash) {
+            const ArtPicture* p = findPicture(pictures, number);
+            if (p)
+                blit(number, 0, 286 + draw(498 - 286 - p->image.width),
+                     113 + draw(330 - 113 - p->image.height));
+        }
+    } else {
+        const int chips[] = {3415, 3425, 3425, 3435, 3435, 3435, 3445,
+                             3445, 3455, 3465, 3485, 3495, 3425, 3445};
+        for (int number : chips) {
+            int nx = 398 - 24 - 315 + 1, ny = 276 - 18 - 193 + 1;
+            blit(number, 0, 315 + (draw(nx) + draw(nx)) / 2, 193 + (draw(ny) + draw(ny)) / 2);
+        }
+    }
+    // Labels as the fonts print them, approximately.
+    Canvas canvas(640, 480);
+    canvas.shade([&](int x, int y) { return toColour(frame[size_t(y) * 640 + size_t(x)]); });
+    cairo_t* cr = canvas.cr();
+    TextFace face(FontStyle::SansCondensedBold);
+    const char* names[8] = {"Mrs. Bramble", "Doc", "Lucky Lou", "", "Vinnie", "You", "Sally", "Big Al"};
+    for (int seat = 0; seat < 8; ++seat) {
+        if (seat == emptySeat)
+            continue;
+        double x = table::SEAT_X[seat], y = table::SEAT_Y[seat];
+        face.use(canvas, 11);
+        for (int line = 0; line < 2; ++line) {
+            std::string text = line == 0 ? names[seat] : "$12,500";
+            TextFace::centredPath(canvas, x + 48, y + 7 + 15 * line + 14, text);
+            canvas.setColour(Colour{0, 0, 0});
+            cairo_set_line_width(cr, 2);
+            cairo_stroke_preserve(cr);
+            canvas.setColour(Colour{250, 240, 205});
+            cairo_fill(cr);
+        }
+    }
+    face.use(canvas, 10);
+    for (double y : {160.0, 175.0}) {
+        TextFace::centredPath(canvas, 320, y + 14, y == 160 ? "Pot $1,240" : "Texas Hold'em");
+        canvas.setColour(Colour{0, 0, 0});
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke_preserve(cr);
+        canvas.setColour(Colour{255, 250, 230});
+        cairo_fill(cr);
+    }
+    return writePng(path, 640, 480, surfaceRgb(canvas.surface()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +348,16 @@ int main(int argc, char** argv) {
                            180) &&
                  ok;
     }
+    ok = writeGroupSheet(folder + "/faces.png", pictures, 2800, 2851, 13, 2, shown) &&
+         writeGroupSheet(folder + "/backs.png", pictures, 2910, 2944, 10, 3, shown) &&
+         writeGroupSheet(folder + "/chips.png", pictures, 3415, 3495, 8, 4, shown) &&
+         writeGroupSheet(folder + "/cash.png", pictures, 3511, 3596, 8, 2, shown) &&
+         writeGroupSheet(folder + "/furniture.png", pictures, 3105, 3142, 6, 3, shown) &&
+         writeGroupSheet(folder + "/balloons.png", pictures, 3470, 3476, 7, 5, shown) &&
+         writeGroupSheet(folder + "/markers.png", pictures, 3700, 3710, 6, 6, shown) && ok;
+    for (int scheme = 0; scheme < 4; ++scheme)
+        ok = writeTableFrame(folder + "/frame-" + std::to_string(scheme) + ".png", pictures, scheme, shown) &&
+             ok;
     std::string sheet = folder + "/contact-sheet.png";
     ok = writeContactSheet(sheet, pictures, shown) && ok;
     std::printf("%s\n", sheet.c_str());

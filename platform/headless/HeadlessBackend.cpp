@@ -74,6 +74,8 @@ void HeadlessBackend::present(const uint8_t* pixels, int width, int height, cons
     frameHeight = height;
     lastFrame.assign(pixels, pixels + static_cast<size_t>(width) * height);
     lastPalette.assign(palette, palette + 256);
+    if (onPresent)
+        onPresent();
 }
 
 void HeadlessBackend::pollInput(std::vector<RawEvent>& events) {

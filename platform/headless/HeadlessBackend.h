@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/headless/HeadlessSound.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,7 @@ public:
                  bool paletteChanged) override;
     void pollInput(std::vector<RawEvent>& events) override;
     bool pointerPosition(int& x, int& y) override;
+    SoundVoice* soundVoice() override { return &sound; }
 
     // Moves the clock without sleeping (work that takes time).
     void advance(uint64_t ms) { now += ms; }
@@ -40,6 +42,8 @@ public:
 
     SystemFacts facts;
     uint64_t now = START_MILLISECONDS;
+    // The voice, on the virtual clock.
+    HeadlessSound sound{&now};
     std::vector<uint64_t> sleeps; // every sleep, in order
     int clockReadsSinceSleep = 0;
     // A loop that reads the clock this often without ever sleeping waits busily, and never ends here.
@@ -65,6 +69,8 @@ public:
     // Called with the box nobody answered; by default it prints the box and aborts.
     std::function<void(const MessageBoxRequest&)> onUnansweredBox;
     std::function<void()> onBusyWait;
+    // Called after each frame is presented (a test looks at the frames of one room).
+    std::function<void()> onPresent;
 
 private:
     struct Scheduled {

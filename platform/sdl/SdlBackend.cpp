@@ -99,6 +99,7 @@ void textToCharacters(const char* text, std::vector<RawEvent>& events) {
 
 SdlBackend::~SdlBackend() {
     closeScreen();
+    sound.shutdown();
     if (started)
         SDL_Quit();
 }

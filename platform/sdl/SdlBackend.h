@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/sdl/SdlSound.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,7 @@ public:
                  bool paletteChanged) override;
     void pollInput(std::vector<RawEvent>& events) override;
     bool pointerPosition(int& x, int& y) override;
+    SoundVoice* soundVoice() override { return &sound; }
 
 private:
     struct Placement {
@@ -54,6 +56,7 @@ private:
     int width = 0;
     int height = 0;
     uint32_t colors[256] = {};
+    SdlSound sound;
 };
 
 } // namespace platform::sdl

@@ -3,6 +3,8 @@
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
 
+#include "tests/assets/PictureLookup.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,12 +22,7 @@ protected:
         delete pictures_;
         pictures_ = nullptr;
     }
-    static const ArtPicture* find(int number) {
-        for (const ArtPicture& p : *pictures_)
-            if (p.number == number)
-                return &p;
-        return nullptr;
-    }
+    static const ArtPicture* find(int number) { return findPicture(*pictures_, number); }
     static std::vector<ArtPicture>* pictures_;
 };
 
@@ -33,15 +30,6 @@ std::vector<ArtPicture>* ArtTest::pictures_ = nullptr;
 
 double luminance(const Rgb& c) {
     return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
-}
-
-// Relative luminance as used for contrast ratios (sRGB decoded).
-double relativeLuminance(const Rgb& c) {
-    auto lin = [](double v) {
-        v /= 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
 }
 
 } // namespace
@@ -62,7 +50,12 @@ TEST_F(ArtTest, PicturesHaveTheirNumbersSizesAndKinds) {
         {3103, PictureKind::Texture, true, 640, 640, 480, 480},
         {8060, PictureKind::Bitmap, false, 203, 640, 224, 480}, // start-up picture, at least 203x224
     };
-    ASSERT_EQ(pictures_->size(), std::size(expected));
+    // No number is drawn twice (the other groups' numbers and sizes are checked with their art).
+    std::vector<int> numbers;
+    for (const ArtPicture& p : *pictures_)
+        numbers.push_back(p.number);
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end());
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.number);
         const ArtPicture* p = find(e.number);
@@ -84,7 +77,9 @@ TEST_F(ArtTest, DrawingAgainGivesTheSameBytes) {
     for (size_t i = 0; i < again.size(); ++i) {
         SCOPED_TRACE(again[i].number);
         EXPECT_EQ(again[i].number, (*pictures_)[i].number);
-        EXPECT_TRUE(again[i].image.pixels == (*pictures_)[i].image.pixels);
+        ASSERT_EQ(again[i].celCount(), (*pictures_)[i].celCount());
+        for (int cel = 0; cel < again[i].celCount(); ++cel)
+            EXPECT_TRUE(again[i].cel(cel).pixels == (*pictures_)[i].cel(cel).pixels);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "assets/PngWriter.h"
+#include "assets/SoundSynth.h"
 #include "engine/CelBitmap.h"
 #include "engine/DibBitmap.h"
+#include "engine/MovableBlock.h"
 #include "engine/Palette.h"
 #include "engine/ResourceFile.h"
 #include "engine/ResourceFixtures.h"
+#include "engine/WaveSample.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,27 @@ TEST(PokerArchiveTest, HoldsTheEnginePicturesAndTableBackgrounds) {
     EXPECT_LE(textCursor->height(), 15);
 }
 
+TEST(PokerArchiveTest, HoldsCardsAndPicturesWithSeveralCels) {
+    PokerArchive poker;
+    for (int id : {2800, 2851, 2910, 2944}) {
+        SCOPED_TRACE(id);
+        Bitmap* card = poker.picture(id);
+        ASSERT_NE(card->data(), nullptr);
+        EXPECT_NE(dynamic_cast<CelBitmap*>(card), nullptr);
+        EXPECT_EQ(card->width(), 55);
+        EXPECT_EQ(card->height(), 72);
+    }
+    // The seat button and the card markers carry three cels in their one loop.
+    for (int id : {3142, 3700, 3710}) {
+        SCOPED_TRACE(id);
+        auto* texture = dynamic_cast<CelBitmap*>(poker.picture(id));
+        ASSERT_NE(texture, nullptr);
+        ASSERT_NE(texture->data(), nullptr);
+        EXPECT_EQ(texture->loopCount(), 1);
+        EXPECT_EQ(texture->celCount(), 3);
+    }
+}
+
 TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
     PokerArchive poker;
     auto* palette = static_cast<Palette*>(poker.app.library->get(RESOURCE_PALETTE, 3100));
@@ -76,6 +100,30 @@ TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
     const std::string path = std::string(YARLO_TEST_OUTPUT_DIR) + "/poker-3100.png";
     ASSERT_TRUE(assets::writePng(path, 640, 480, rgb));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST(PokerArchiveTest, HoldsTheGameSoundsReadyToPlay) {
+    PokerArchive poker;
+    std::vector<int> numbers = {900, 903, 913};
+    for (int n = 9202; n <= 9211; ++n)
+        numbers.push_back(n);
+    for (int number : numbers) {
+        SCOPED_TRACE(number);
+        auto* sound = static_cast<WaveSample*>(poker.app.library->get(RESOURCE_WAVE, number));
+        ASSERT_NE(sound->data(), nullptr);
+        EXPECT_EQ(sound->formatCode, SOUND_16BIT_MONO);
+        EXPECT_EQ(sound->rate, assets::SOUND_RATE);
+        EXPECT_GT(sound->frames, 0u);
+        EXPECT_GT(sound->passTicks(), 15);
+        poker.app.library->release(sound);
+    }
+    // The same samples as the synthesizer made, with nothing of the file left over.
+    for (const assets::SoundResource& made : assets::synthesizePokerSounds()) {
+        auto* sound = static_cast<WaveSample*>(poker.app.library->get(RESOURCE_WAVE, made.number));
+        ASSERT_NE(sound->samples, nullptr) << made.number;
+        EXPECT_EQ(sound->samples->size, made.bytes.size() - 44) << made.number;
+        poker.app.library->release(sound);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/Palette.h"
 #include "engine/ResourceFixtures.h"
 #include "engine/SymbolTable.h"
+#include "engine/WaveSample.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,7 @@ std::vector<RawKind> rawKinds() {
     font.put32(5);
     for (int b : {1, 2, 3, 4, 5})
         font.put8(b);
-    const std::vector<uint8_t> riffWave = assets::encodeWave({128, 140, 150}, 22050, 8, 1);
     return {
-        {"WAVE", RESOURCE_WAVE, riffWave, {}},
         {"CW  ", RESOURCE_LAYOUT, layout.bytes, {CODE_16, CODE_16, CODE_16, CODE_32}},
         {"SYNC", RESOURCE_SYNC, sync.bytes, {CODE_COUNT_16, 0}},
         {"FONT", RESOURCE_FONT, font.bytes, {CODE_16, CODE_16, CODE_COUNT_32, CODE_BYTE}},
@@ -96,6 +95,8 @@ TEST(RoundTripTest, EveryKindReadsBackEqualInBothByteOrders) {
     writer.add("BTMP", 2, assets::encodeBmpRle8(packed, palette));
     writer.add("TEX ", 3, texture);
     writer.add("PAL ", 4, assets::encodePalette(palette));
+    // RIFF data is little-endian in either archive: stored as it stands.
+    writer.add("WAVE", 6, assets::encodeWave({128, 140, 150}, 22050, 8, 1));
     writer.addLayout(SymbolLayout::codeList("FRAME", {CODE_16, CODE_16, CODE_16}));
     for (const RawKind& kind : rawKinds()) {
         writer.add(kind.tag, 5, kind.bytes);
@@ -166,6 +167,12 @@ TEST(RoundTripTest, EveryKindReadsBackEqualInBothByteOrders) {
         gammaValue = 1.1;
         estimateAlpha = 1;
         app.palette = nullptr;
+
+        auto* sound = static_cast<WaveSample*>(library.get(RESOURCE_WAVE, 6));
+        ASSERT_NE(sound->data(), nullptr);
+        EXPECT_EQ(sound->formatCode, SOUND_8BIT_MONO);
+        EXPECT_EQ(sound->frames, 3u);
+        EXPECT_EQ(sound->rate, 22050);
 
         for (const RawKind& kind : rawKinds()) {
             Resource* raw = library.get(kind.type, 5);

@@ -20,15 +20,15 @@ using fixtures::TraceCapture;
 
 namespace {
 
-// An archive holding one "WAVE" 1 whose single byte names the archive.
+// An archive holding one "SYNC" 1 whose single byte names the archive.
 std::vector<uint8_t> markedArchive(uint8_t mark, int id = 1) {
     ArchiveWriter writer;
-    writer.add("WAVE", id, {mark});
+    writer.add("SYNC", id, {mark});
     return writer.bytes();
 }
 
 int markOf(ResourceLibrary& library, int id = 1) {
-    Resource* resource = library.get(RESOURCE_WAVE, id);
+    Resource* resource = library.get(RESOURCE_SYNC, id);
     const int mark = resource && resource->data() ? resource->bytes[0] : -1;
     library.release(resource);
     return mark;
@@ -117,26 +117,26 @@ TEST(ResourceLibraryTest, ReferenceCountsReleasesAndPurges) {
     TraceCapture traces;
     MemoryArchives memory;
     ArchiveWriter writer;
-    writer.add("WAVE", 1, std::vector<uint8_t>(100, 1));
-    writer.add("WAVE", 2, std::vector<uint8_t>(100, 2));
+    writer.add("SYNC", 1, std::vector<uint8_t>(100, 1));
+    writer.add("SYNC", 2, std::vector<uint8_t>(100, 2));
     ResourceLibrary* library = memory.library({writer.bytes()});
 
-    Resource* one = library->get(RESOURCE_WAVE, 1);
-    EXPECT_EQ(library->get(RESOURCE_WAVE, 1), one);
+    Resource* one = library->get(RESOURCE_SYNC, 1);
+    EXPECT_EQ(library->get(RESOURCE_SYNC, 1), one);
     EXPECT_EQ(countOf(*library, one), 2);
-    Resource* missing = library->get(RESOURCE_WAVE, 99);
+    Resource* missing = library->get(RESOURCE_SYNC, 99);
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->data(), nullptr);
     EXPECT_EQ(countOf(*library, missing), 1);
-    library->touch(RESOURCE_WAVE, 2);
-    Resource* two = library->get(RESOURCE_WAVE, 2);
+    library->touch(RESOURCE_SYNC, 2);
+    Resource* two = library->get(RESOURCE_SYNC, 2);
     EXPECT_EQ(countOf(*library, two), 1);
 
     library->release(missing);
     library->release(missing); // already 0: nothing, no trace
     EXPECT_EQ(countOf(*library, missing), 0);
     EXPECT_TRUE(traces.lines.empty());
-    Resource stranger(RESOURCE_WAVE, 1, library);
+    Resource stranger(RESOURCE_SYNC, 1, library);
     library->release(&stranger);
     EXPECT_EQ(traces.count("Freeing an invalid resource!\n"), 1);
 
@@ -150,13 +150,13 @@ TEST(ResourceLibraryTest, ReferenceCountsReleasesAndPurges) {
     EXPECT_EQ(traces.count("Purging a resource.\n"), 0);
 
     library->release(two);
-    library->get(RESOURCE_WAVE, 1);
-    library->release(library->get(RESOURCE_WAVE, 3));
+    library->get(RESOURCE_SYNC, 1);
+    library->release(library->get(RESOURCE_SYNC, 3));
     library->purge(memoryInUse - 1); // oldest unreferenced first, and only while over the limit
     EXPECT_EQ(library->cache.count, 2);
     EXPECT_EQ(traces.count("Purging a resource.\n"), 1);
 
-    Resource* held = library->get(RESOURCE_WAVE, 1);
+    Resource* held = library->get(RESOURCE_SYNC, 1);
     library->remove(held);
     EXPECT_EQ(countOf(*library, held), -1);
     library->remove(&stranger); // not held: ignored

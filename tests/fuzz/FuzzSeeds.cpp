@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
          assets::encodeTexture({{{image, {}}}, {blended, {image, {}}}}, palette));
     save(root / "Palette", "full.pal", assets::encodePalette(palette));
     save(root / "Palette", "small.pal", assets::encodePalette(palette, 3));
+    save(root / "Wave", "mono8.wav", assets::encodeWave({128, 200, 50, 128}, 22050, 8, 1));
+    save(root / "Wave", "stereo16.wav", assets::encodeWave({0, 0x80, 0xFF, 0x7F, 1, 2, 3, 4}, 44100, 16, 2));
 
     assets::ArchiveWriter writer;
     writer.add("BTMP", 1, {1, 2, 3});
