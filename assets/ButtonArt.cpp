@@ -184,4 +184,14 @@ std::vector<ButtonPicture> drawPanelButtons(const Palette256& palette) {
     return pictures;
 }
 
+void addPanelButtonPictures(std::vector<ArtPicture>& pictures) {
+    for (ButtonPicture& button : drawPanelButtons()) {
+        if (button.cels.empty())
+            continue;
+        ArtPicture picture{button.number, button.name, PictureKind::Texture, false, button.cels[0]};
+        picture.cels.assign(button.cels.begin() + 1, button.cels.end());
+        pictures.push_back(std::move(picture));
+    }
+}
+
 } // namespace assets

@@ -22,6 +22,10 @@ struct ButtonPicture {
 std::vector<ButtonPicture> drawPanelButtons();
 std::vector<ButtonPicture> drawPanelButtons(const Palette256& palette);
 
+struct ArtPicture;
+// The same as archive pictures: one loop of the four cels each.
+void addPanelButtonPictures(std::vector<ArtPicture>& pictures);
+
 // Their size: the seat-selection panel's fixed button positions fit only 73-pixel buttons.
 constexpr int PANEL_BUTTON_WIDTH = 73;
 constexpr int PANEL_BUTTON_HEIGHT = 24;

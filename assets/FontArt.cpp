@@ -1,6 +1,12 @@
 // The bitmap fonts: DejaVu glyphs rendered through FreeType onto one glyph sheet per font, with a
-// dark drop shadow or outline in the font's extra columns and rows so that the text reads on any
-// background it is printed over (felts, plates, panels, buttons).
+// dark drop shadow or outline so that the text reads on any background it is printed over (felts,
+// plates, panels, buttons).
+//
+// A label measures a line as its advances less the font's extra width, yet copies every glyph with
+// its extra columns, so ink in those columns runs past the measured line: right-aligned text gets
+// clipped and centred text sits right of centre. Our fonts therefore keep no extra columns and no
+// spacing: each glyph's rectangle is its advance, widened where the shadow or outline reaches
+// further, and holds all of its ink. The measured line is then exactly the drawn one.
 #include "assets/FontArt.h"
 
 #include "assets/FontFace.h"
@@ -81,21 +87,26 @@ public:
     FontDrawer(const FontStyle& style, const FontFace& face, PaletteMapper& mapper)
         : style(style), face(face), mapper(mapper) {
         pad = style.edge == Edge::Outline ? 1 : 0;
-        extraWidth = pad + 1;
         extraHeight = std::max(0, pad + face.ascender() + face.descender() + 1 - style.lineHeight);
         baseline = pad + face.ascender();
         for (int code = 0; code < GLYPH_COUNT; ++code) {
             GlyphCoverage& g = glyphs[size_t(code)];
             g = face.render(unicodeOf(code));
-            // A label copies only a glyph's own columns and its extra ones: ink that hangs left of
-            // the pen (J, T, serifed A) moves right and the glyph widens, so that nothing is cut off.
+            // A label copies only a glyph's own columns: ink that hangs left of the pen (J, T,
+            // serifed A) moves right and the glyph widens. A shadow or outline reaching past the
+            // advance first takes the blank columns left of the glyph (so that lines grow as little
+            // as they can), then widens it: nothing is cut off and no ink lies outside the width
+            // the label measures.
             if (g.width > 0) {
                 const int overhang = -(pad + g.left);
                 if (overhang > 0) {
                     g.left += overhang;
                     g.advance += overhang;
                 }
-                g.advance = std::max(g.advance, pad + g.left + g.width + 1 - extraWidth);
+                const InkColumns ink = inkColumns(g);
+                const int shift = std::min(ink.first, std::max(0, ink.last + 1 - g.advance));
+                g.left -= shift;
+                g.advance = std::max(g.advance, ink.last - shift + 1);
             }
             maxAdvance = std::max(maxAdvance, g.advance);
         }
@@ -103,7 +114,7 @@ public:
     }
 
     FontResource draw() {
-        const int columnWidth = maxAdvance + extraWidth + 1;
+        const int columnWidth = maxAdvance + 1;
         const int rowHeight = style.lineHeight + extraHeight + 1;
         // Column 0 stays empty so that a zero-width glyph (right = left - 1) never needs a negative right.
         Image8 sheet(1 + SHEET_COLUMNS * columnWidth, (GLYPH_COUNT / SHEET_COLUMNS) * rowHeight, 0);
@@ -124,7 +135,7 @@ public:
                       PictureKind::Texture, false, std::move(sheet)};
         std::vector<uint8_t>& bytes = font.bytes;
         putU16(bytes, font.sheet.number);
-        putU16(bytes, extraWidth);
+        putU16(bytes, 0); // extra width: the shadow or outline lies inside each glyph's rectangle
         putU16(bytes, extraHeight);
         putU16(bytes, 0); // spacing: the advance is built into each glyph's width
         putU16(bytes, style.lineHeight);
@@ -171,18 +182,41 @@ private:
         return most;
     }
 
+    // Binary transparency: a cell pixel is painted where the glyph and its edge together cover enough.
+    bool painted(const GlyphCoverage& g, int x, int y) const {
+        const int ink = inkAt(g, x, y);
+        const int edge = edgeAt(g, x, y);
+        return ink + edge * (255 - ink) / 255 >= 80;
+    }
+
+    struct InkColumns {
+        int first = 0, last = -1;
+    };
+
+    // The first and last cell columns the glyph paints, its edge included.
+    InkColumns inkColumns(const GlyphCoverage& g) const {
+        InkColumns ink{pad + g.left + g.width + 2, -1}; // the shadow or outline reaches one further
+        for (int x = 0; x < pad + g.left + g.width + 2; ++x)
+            for (int y = 0; y < style.lineHeight + extraHeight; ++y)
+                if (painted(g, x, y)) {
+                    ink.first = std::min(ink.first, x);
+                    ink.last = std::max(ink.last, x);
+                }
+        if (ink.last < 0)
+            ink.first = 0;
+        return ink;
+    }
+
     void paintGlyph(Image8& sheet, const GlyphCoverage& g, int cellX, int cellY, int width) {
         if (g.coverage.empty())
             return;
         for (int y = 0; y < style.lineHeight + extraHeight; ++y) {
-            for (int x = 0; x < width + extraWidth; ++x) {
-                const int ink = inkAt(g, x, y);
-                const int edge = edgeAt(g, x, y);
-                const int alpha = ink + edge * (255 - ink) / 255;
-                // Binary transparency; partly covered edge pixels blend toward the dark edge colour,
-                // never toward whatever the text is printed on.
-                if (alpha < 80)
+            for (int x = 0; x < width; ++x) {
+                // Partly covered edge pixels blend toward the dark edge colour, never toward whatever
+                // the text is printed on.
+                if (!painted(g, x, y))
                     continue;
+                const int ink = inkAt(g, x, y);
                 const Rgb colour{mix(style.ink.r, style.edgeColour.r, ink),
                                  mix(style.ink.g, style.edgeColour.g, ink),
                                  mix(style.ink.b, style.edgeColour.b, ink)};
@@ -196,7 +230,6 @@ private:
     PaletteMapper& mapper;
     std::array<GlyphCoverage, GLYPH_COUNT> glyphs;
     int pad = 0;
-    int extraWidth = 0;
     int extraHeight = 0;
     int baseline = 0;
     int maxAdvance = 0;

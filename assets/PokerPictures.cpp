@@ -1,5 +1,6 @@
 // The pictures of poker.prf that are drawn here, in archive order of their numbers' groups.
 #include "assets/Art.h"
+#include "assets/ButtonArt.h"
 #include "assets/CardArt.h"
 #include "assets/EngineArt.h"
 #include "assets/MasterPalette.h"
@@ -26,6 +27,8 @@ std::vector<ArtPicture> drawPokerPictures() {
     addCardPictures(pictures, matcher);
     addSeatPictures(pictures, matcher);
     addPotPictures(pictures, matcher);
+
+    addPanelButtonPictures(pictures);
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

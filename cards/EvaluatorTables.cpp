@@ -3,6 +3,7 @@
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandRules.h"
+#include "engine/Memory.h"
 
 #include <array>
 #include <atomic>
@@ -12,46 +13,47 @@
 
 // How a hand is looked up. Each card adds a 64-bit increment to a key whose fields, each wide
 // enough for seven cards, are:
-//   bits  0..9   the counts of rank codes 0..3 as base-5 digits (part A)
-//   bits 10..19  the counts of rank codes 4..7 as base-5 digits (part B)
-//   bits 20..22  the cards of part A
-//   bits 23..35  the counts of rank codes 8..12 as base-5 digits (part C)
-//   bits 36..39  wild cards
-//   bits 40..43  codes that are no card
+//   bits  0..24  the sum of the cards' rank weights (RANK_WEIGHTS)
+//   bits 32..35  wild cards
+//   bits 36..39  codes that are no card
 //   bits 44..59  cards per suit, a nibble each, starting at 3 so that bit 3 is set from five on;
 //                a wild card counts in every suit, as it may join any flush
-// The rank multisets are laid out by part A, then part B, then part C, each part's multisets in
-// order of size, so that the place of a hand's ranks is the sum of three small look-ups:
-//   tables.placeA[A] + tables.placeB[size of A, B] + tables.placeC[C]
-// where the size of A (which decides how many cards B and C may still hold) and B are read
-// together as bits 10..22. The three tables take 36 KB together, so they stay in the nearest
-// caches and only the value itself is a far read.
-// A repeated card (which no caller passes) can carry one digit into the next; every entry that
-// no hand of different cards reaches is 0, so such a hand still reads inside the tables.
+// The weights give every rank multiset of up to seven cards its own sum, and a perfect hash turns
+// the sum into a slot of the value tables with one more read: the sum's low ROW_SHIFT bits stay,
+// its row (the bits above) adds an offset that fits the rows' slots into one another.
+// A repeated card (which no caller passes) may reach a sum no multiset has; every row, used or
+// not, maps into the tables, so such a hand still reads inside them.
 namespace {
 
-constexpr int PART_B_FIRST = 4;
-constexpr int PART_C_FIRST = 8;
-constexpr int PART_C_SHIFT = 23;
-constexpr uint64_t PART_A_FIELD = 0x3FF;
-constexpr uint64_t SIZE_A_AND_B_FIELD = 0x1FFF;
-constexpr uint64_t PART_C_FIELD = 0x1FFF;
-constexpr int PART_B_SHIFT = 10;
-constexpr int SIZE_A_SHIFT = 20;
 constexpr int MAX_PER_RANK = 4;
-constexpr int WILD_SHIFT = 36;
+// The smallest increasing weights, found by a greedy search, under which no two rank multisets
+// of at most seven cards, four of a rank at most, have the same sum (the build checks it).
+constexpr uint32_t RANK_WEIGHTS[13] = {1,     5,      24,     112,    521,     2247,   9244,
+                                       30823, 103066, 250154, 667453, 1526359, 3453520};
+constexpr int ROW_SHIFT = 9;
+constexpr uint32_t ROW_SLOTS = 1u << ROW_SHIFT;
+// Rows up to the largest sum any seven cards reach, repeated ones included.
+constexpr uint32_t ROWS = ((TABLE_MAX_CARDS * RANK_WEIGHTS[12]) >> ROW_SHIFT) + 1;
+// Slots of each value table: the packing of the rows uses about 129,200 and a last row reaches
+// ROW_SLOTS beyond its offset; the build checks that they fit.
+constexpr uint32_t SLOTS = 1u << 17;
+
+constexpr int WILD_SHIFT = 32;
 constexpr int SUIT_SHIFT = 44;
+constexpr uint64_t RANK_FIELD = (1ull << 25) - 1;
 constexpr uint64_t SUIT_BIAS = 0x3333ull << SUIT_SHIFT;
 constexpr uint64_t SUIT_FIVE_BITS = 0x8888ull << SUIT_SHIFT;
 constexpr uint64_t ONE_PER_SUIT = 0x1111ull << SUIT_SHIFT;
 constexpr uint64_t WILD_ONE = 1ull << WILD_SHIFT;
 constexpr uint64_t NO_CARD_ONE = 1ull << (WILD_SHIFT + 4);
+constexpr uint64_t WILD_AND_NO_CARD_FIELD = 0xFFull << WILD_SHIFT;
+static_assert(TABLE_MAX_CARDS * RANK_WEIGHTS[12] <= RANK_FIELD, "seven cards' weights stay in their field");
 
-// Rank multisets of `ranks` ranks, at most MAX_PER_RANK of each, of every size up to `size`.
-constexpr int multisetsUpTo(int ranks, int size) {
+// Multisets of up to TABLE_MAX_CARDS cards over the 13 ranks, at most MAX_PER_RANK of each.
+constexpr int multisetCount() {
     // ways[s]: multisets of exactly s cards over the ranks seen so far.
     int ways[TABLE_MAX_CARDS + 1] = {1};
-    for (int r = 0; r < ranks; ++r)
+    for (int r = 0; r < 13; ++r)
         for (int s = TABLE_MAX_CARDS; s >= 0; --s) {
             int total = 0;
             for (int c = 0; c <= MAX_PER_RANK && c <= s; ++c)
@@ -59,18 +61,14 @@ constexpr int multisetsUpTo(int ranks, int size) {
             ways[s] = total;
         }
     int total = 0;
-    for (int s = 0; s <= size; ++s)
+    for (int s = 0; s <= TABLE_MAX_CARDS; ++s)
         total += ways[s];
     return total;
 }
 
-constexpr int ENTRIES = multisetsUpTo(13, TABLE_MAX_CARDS);
-static_assert(multisetsUpTo(13 - PART_B_FIRST, TABLE_MAX_CARDS) < 65536, "places within part A are 16-bit");
+constexpr int MULTISETS = multisetCount();
 
-constexpr int power5(int e) {
-    return e == 0 ? 1 : 5 * power5(e - 1);
-}
-
+// The key of each card code.
 constexpr std::array<uint64_t, 256> makeCardKeys() {
     std::array<uint64_t, 256> keys{};
     for (int c = 0; c < 256; ++c) {
@@ -80,14 +78,7 @@ constexpr std::array<uint64_t, 256> makeCardKeys() {
             keys[c] = WILD_ONE + ONE_PER_SUIT;
         } else if (rank <= CARD_RANK_ACE && suit >= SUIT_CLUBS && suit <= SUIT_SPADES) {
             const int mask = CardSet::maskIndex(SuitCode(static_cast<uint8_t>(suit)));
-            uint64_t rankKey;
-            if (rank < PART_B_FIRST)
-                rankKey = uint64_t(power5(rank)) + (1ull << SIZE_A_SHIFT);
-            else if (rank < PART_C_FIRST)
-                rankKey = uint64_t(power5(rank - PART_B_FIRST)) << PART_B_SHIFT;
-            else
-                rankKey = uint64_t(power5(rank - PART_C_FIRST)) << PART_C_SHIFT;
-            keys[c] = rankKey + (1ull << (SUIT_SHIFT + 4 * mask));
+            keys[c] = RANK_WEIGHTS[rank] + (1ull << (SUIT_SHIFT + 4 * mask));
         } else {
             keys[c] = NO_CARD_ONE;
         }
@@ -95,24 +86,46 @@ constexpr std::array<uint64_t, 256> makeCardKeys() {
     return keys;
 }
 
-constexpr std::array<uint64_t, 256> cardKeys = makeCardKeys();
+// The first card of a hand reads `first`, which also carries the suit bias, so that no addition
+// is spent on it; one object, so that one base address serves both.
+struct CardKeys {
+    std::array<uint64_t, 256> first;
+    std::array<uint64_t, 256> other;
+};
+
+constexpr CardKeys makeBothCardKeys() {
+    CardKeys both{makeCardKeys(), makeCardKeys()};
+    for (uint64_t& key : both.first)
+        key += SUIT_BIAS;
+    return both;
+}
+
+constexpr CardKeys cardKeys = makeBothCardKeys();
 
 struct SettingTable {
-    HandValue values[TABLE_MAX_WILD + 1][ENTRIES];
+    HandValue values[TABLE_MAX_WILD + 1][SLOTS];
 };
 
 // Every table of the look-up in one object, so that one base address serves them all.
 struct LookupTables {
-    uint32_t placeA[PART_A_FIELD + 1];
-    uint16_t placeB[SIZE_A_AND_B_FIELD + 1];
-    uint16_t placeC[PART_C_FIELD + 1];
+    // Added to a sum to give its slot (modulo 2^32).
+    uint32_t rowOffsets[ROWS];
     // The suit's straight flush or flush with 0..3 wild cards in a high hand, by its rank codes.
     HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
     SettingTable settings[3];
 };
 LookupTables tables;
-// Set once a setting's tables are complete; the look-up tests it before every read.
-std::atomic<bool> tablesReady[3];
+
+// The key bits that send a hand off the common path, per setting: every bit until the
+// setting's tables are built (a key always has its suit bias set), then wild cards, codes that
+// are no card and, for a high hand, a suit of five or more.
+std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
+
+uint32_t slotOf(uint64_t key) {
+    // The fields above the sum start at bit 32, and the sum stays below 2^25.
+    const auto sum = static_cast<uint32_t>(key);
+    return sum + tables.rowOffsets[sum >> ROW_SHIFT];
+}
 
 // Rank counts of one multiset over the 13 rank codes.
 struct RankCounts {
@@ -120,26 +133,15 @@ struct RankCounts {
     int size = 0;
 };
 
-// A part's base-5 key: the counts of ranks first..first+ranks-1.
-int partKey(const RankCounts& m, int first, int ranks) {
-    int key = 0;
-    for (int r = first + ranks - 1; r >= first; --r)
-        key = key * 5 + m.count[r];
-    return key;
+uint64_t sumOf(const RankCounts& m) {
+    uint64_t sum = 0;
+    for (int r = 0; r < 13; ++r)
+        sum += m.count[r] * RANK_WEIGHTS[r];
+    return sum;
 }
 
-int partSize(const RankCounts& m, int first, int ranks) {
-    int size = 0;
-    for (int r = first; r < first + ranks; ++r)
-        size += m.count[r];
-    return size;
-}
-
-int placeOf(const RankCounts& m) {
-    const int sizeA = partSize(m, 0, PART_B_FIRST);
-    return static_cast<int>(tables.placeA[partKey(m, 0, PART_B_FIRST)]) +
-           tables.placeB[(sizeA << PART_B_SHIFT) + partKey(m, PART_B_FIRST, PART_C_FIRST - PART_B_FIRST)] +
-           tables.placeC[partKey(m, PART_C_FIRST, 13 - PART_C_FIRST)];
+uint32_t placeOf(const RankCounts& m) {
+    return slotOf(sumOf(m));
 }
 
 // Calls visit for every multiset of the ranks first..first+ranks-1 of exactly `size` cards.
@@ -158,30 +160,126 @@ template <typename Visit> void forEachMultiset(RankCounts& m, int first, int ran
     m.count[first] = 0;
 }
 
-void buildPlaces() {
-    constexpr int ranksB = PART_C_FIRST - PART_B_FIRST;
-    constexpr int ranksC = 13 - PART_C_FIRST;
-    RankCounts m;
-    int next = 0;
-    for (int size = 0; size <= TABLE_MAX_CARDS; ++size)
-        forEachMultiset(m, PART_C_FIRST, ranksC, size, [&](const RankCounts& c) {
-            tables.placeC[partKey(c, PART_C_FIRST, ranksC)] = static_cast<uint16_t>(next++);
-        });
-    for (int sizeA = 0; sizeA <= TABLE_MAX_CARDS; ++sizeA) {
-        int offset = 0;
-        for (int size = 0; size + sizeA <= TABLE_MAX_CARDS; ++size)
-            forEachMultiset(m, PART_B_FIRST, ranksB, size, [&](const RankCounts& b) {
-                tables.placeB[(sizeA << PART_B_SHIFT) + partKey(b, PART_B_FIRST, ranksB)] =
-                    static_cast<uint16_t>(offset);
-                offset += multisetsUpTo(ranksC, TABLE_MAX_CARDS - sizeA - size);
-            });
+// Scratch of the row packing, from the allocator and given back once the rows are placed.
+struct RowPacking {
+    uint32_t sums[MULTISETS];
+    uint32_t rowStart[ROWS + 1];  // rows' first places in byRow, then one past their last
+    uint32_t byRow[MULTISETS];    // the sums grouped by row, ascending within a row
+    uint32_t order[ROWS];         // used rows, most sums first
+    uint32_t nextFree[SLOTS + 1]; // a slot at or after which the first free one lies
+};
+
+// The first free slot at or after `slot`, shortening the chain it walked.
+uint32_t firstFreeFrom(uint32_t* nextFree, uint32_t slot) {
+    uint32_t free = slot;
+    while (nextFree[free] != free)
+        free = nextFree[free];
+    while (nextFree[slot] != free) {
+        const uint32_t next = nextFree[slot];
+        nextFree[slot] = free;
+        slot = next;
     }
-    int base = 0;
+    return free;
+}
+
+// Gives every row the offset that fits its sums into free slots: rows with the most sums first,
+// each at the first fit from a window behind the row placed before it (a full first fit packs
+// barely tighter at many times the cost). Answers false should the weights fail or the rows not
+// fit, or without the scratch memory; the look-up then goes by the rules.
+bool buildRows() {
+    constexpr uint32_t WINDOW = 8000;
+    auto* p = static_cast<RowPacking*>(memAlloc(sizeof(RowPacking)));
+    if (!p)
+        return false;
+    RankCounts m;
+    int n = 0;
     for (int size = 0; size <= TABLE_MAX_CARDS; ++size)
-        forEachMultiset(m, 0, PART_B_FIRST, size, [&](const RankCounts& a) {
-            tables.placeA[partKey(a, 0, PART_B_FIRST)] = static_cast<uint32_t>(base);
-            base += multisetsUpTo(13 - PART_B_FIRST, TABLE_MAX_CARDS - size);
-        });
+        forEachMultiset(m, 0, 13, size,
+                        [&](const RankCounts& hand) { p->sums[n++] = static_cast<uint32_t>(sumOf(hand)); });
+
+    std::memset(p->rowStart, 0, sizeof p->rowStart);
+    for (int i = 0; i < MULTISETS; ++i)
+        ++p->rowStart[(p->sums[i] >> ROW_SHIFT) + 1];
+    for (uint32_t row = 0; row < ROWS; ++row)
+        p->rowStart[row + 1] += p->rowStart[row];
+    bool ok = true;
+    {
+        // Each row kept ascending by insertion (rows hold a few sums); the rows' next places
+        // live in nextFree's storage until it is needed.
+        static_assert(ROWS <= SLOTS);
+        uint32_t* next = p->nextFree;
+        for (uint32_t row = 0; row < ROWS; ++row)
+            next[row] = p->rowStart[row];
+        for (int i = 0; i < MULTISETS; ++i) {
+            const uint32_t row = p->sums[i] >> ROW_SHIFT;
+            uint32_t at = next[row]++;
+            while (at > p->rowStart[row] && p->byRow[at - 1] > p->sums[i]) {
+                p->byRow[at] = p->byRow[at - 1];
+                --at;
+            }
+            if (at > p->rowStart[row] && p->byRow[at - 1] == p->sums[i])
+                ok = false; // two multisets with one sum
+            p->byRow[at] = p->sums[i];
+        }
+    }
+    if (!ok) {
+        memFree(p);
+        return false;
+    }
+    // Rows by descending size, in row order within a size (a counting sort).
+    uint32_t rowsOfSize[ROW_SLOTS + 1] = {};
+    for (uint32_t row = 0; row < ROWS; ++row)
+        ++rowsOfSize[p->rowStart[row + 1] - p->rowStart[row]];
+    uint32_t used = 0;
+    uint32_t firstOfSize[ROW_SLOTS + 1];
+    for (int size = ROW_SLOTS; size >= 1; --size) {
+        firstOfSize[size] = used;
+        used += rowsOfSize[size];
+    }
+    for (uint32_t row = 0; row < ROWS; ++row) {
+        const uint32_t size = p->rowStart[row + 1] - p->rowStart[row];
+        if (size > 0)
+            p->order[firstOfSize[size]++] = row;
+        // An unused row maps onto the first slots: only repeated cards reach it.
+        tables.rowOffsets[row] = 0u - (row << ROW_SHIFT);
+    }
+
+    for (uint32_t slot = 0; slot <= SLOTS; ++slot)
+        p->nextFree[slot] = slot;
+    uint32_t last = 0;
+    for (uint32_t i = 0; i < used; ++i) {
+        const uint32_t row = p->order[i];
+        const uint32_t* first = p->byRow + p->rowStart[row];
+        const uint32_t* end = p->byRow + p->rowStart[row + 1];
+        const uint32_t lowest = *first & (ROW_SLOTS - 1);
+        uint32_t offset = firstFreeFrom(p->nextFree, lowest) - lowest;
+        if (last > WINDOW && offset < last - WINDOW)
+            offset = last - WINDOW;
+        // Moves on past every taken slot until one pass finds all of the row's slots free.
+        for (bool moved = true; moved && ok;) {
+            moved = false;
+            for (const uint32_t* s = first; s != end; ++s) {
+                const uint32_t at = offset + (*s & (ROW_SLOTS - 1));
+                if (offset + ROW_SLOTS > SLOTS) {
+                    ok = false;
+                    break;
+                }
+                const uint32_t free = firstFreeFrom(p->nextFree, at);
+                if (free != at) {
+                    offset = free - (*s & (ROW_SLOTS - 1));
+                    moved = true;
+                }
+            }
+        }
+        if (!ok)
+            break;
+        for (const uint32_t* s = first; s != end; ++s)
+            p->nextFree[offset + (*s & (ROW_SLOTS - 1))] = offset + (*s & (ROW_SLOTS - 1)) + 1;
+        tables.rowOffsets[row] = offset - (row << ROW_SHIFT);
+        last = offset;
+    }
+    memFree(p);
+    return ok;
 }
 
 void buildSuitValues() {
@@ -241,15 +339,19 @@ void buildSettingTable(EvaluatorTableSetting setting) {
             });
 }
 
-// Builds a setting's tables once; safe should two threads ask at the same time.
-void buildTablesFor(EvaluatorTableSetting setting) {
-    static const bool placesBuilt = (buildPlaces(), buildSuitValues(), true);
-    (void)placesBuilt;
+// Builds a setting's tables once; safe should two threads ask at the same time. Answers false
+// when they cannot be built.
+bool buildTablesFor(EvaluatorTableSetting setting) {
+    static const bool rowsBuilt = buildRows() && (buildSuitValues(), true);
+    if (!rowsBuilt)
+        return false;
     static std::once_flag once[3];
     std::call_once(once[setting], [setting] {
         buildSettingTable(setting);
-        tablesReady[setting].store(true, std::memory_order_release);
+        const uint64_t rare = WILD_AND_NO_CARD_FIELD | (setting == TABLE_HIGH ? SUIT_FIVE_BITS : 0);
+        rareBits[setting].store(rare, std::memory_order_release);
     });
+    return true;
 }
 
 // Card bits of a 4 x 16-bit mask, a lane per suit in the order of the key's suit nibbles; no bit
@@ -269,8 +371,7 @@ constexpr std::array<uint64_t, 256> cardBits = makeCardBits();
 
 // The straight flush or flush of every suit that makes five with the wild cards, when better
 // than the hand's value without them. Rare enough to walk the cards again.
-[[gnu::noinline]] HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives,
-                                      HandValue value) {
+HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives, HandValue value) {
     uint64_t mask = 0;
     for (int i = 0; i < count; ++i)
         mask |= cardBits[cards[i].value];
@@ -285,14 +386,6 @@ constexpr std::array<uint64_t, 256> cardBits = makeCardBits();
 
 // One hand looked up for one setting; hands the tables do not hold go to the rules.
 template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count);
-
-// The first look-up of a setting builds its tables. Kept out of line, like every rare path of
-// the look-up, so that the common path needs no registers saved.
-template <EvaluatorTableSetting SETTING>
-[[gnu::noinline]] HandValue buildAndLookUp(const CardCode* cards, int count) {
-    buildTablesFor(SETTING);
-    return lookUp<SETTING>(cards, count);
-}
 
 template <EvaluatorTableSetting SETTING>
 [[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
@@ -316,40 +409,19 @@ template <EvaluatorTableSetting SETTING>
     return lowest;
 }
 
-template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
-    uint64_t key = SUIT_BIAS;
-    // Unrolled: the enumerations call with the same count again and again, most often seven.
-    // clang-format off
-    if (count == 7) {
-        key += cardKeys[cards[0].value] + cardKeys[cards[1].value] + cardKeys[cards[2].value] +
-               cardKeys[cards[3].value] + cardKeys[cards[4].value] + cardKeys[cards[5].value] +
-               cardKeys[cards[6].value];
-    } else switch (count) {
-    case 6: key += cardKeys[cards[5].value]; [[fallthrough]];
-    case 5: key += cardKeys[cards[4].value]; [[fallthrough]];
-    case 4: key += cardKeys[cards[3].value]; [[fallthrough]];
-    case 3: key += cardKeys[cards[2].value]; [[fallthrough]];
-    case 2: key += cardKeys[cards[1].value]; [[fallthrough]];
-    case 1: key += cardKeys[cards[0].value]; [[fallthrough]];
-    case 0: break;
-    default: return byRules<SETTING>(cards, count);
-    }
-    // clang-format on
+// Every hand the common path does not take: the first of a setting (which builds its tables),
+// wild cards, a suit of five or more in a high hand, codes that are no card. Kept out of line,
+// so that the common path needs no registers saved.
+template <EvaluatorTableSetting SETTING>
+[[gnu::noinline]] HandValue rareLookUp(const CardCode* cards, int count, uint64_t key) {
+    if (rareBits[SETTING].load(std::memory_order_acquire) == ~0ull && !buildTablesFor(SETTING))
+        return byRules<SETTING>(cards, count);
     // The wild field and the no-card field above it, read as one: too many wild cards or any
     // code that is no card sends the hand to the rules.
     const auto wild = static_cast<unsigned>((key >> WILD_SHIFT) & 0xFF);
     if (wild > TABLE_MAX_WILD)
         return byRules<SETTING>(cards, count);
-    if (!tablesReady[SETTING].load(std::memory_order_acquire))
-        return buildAndLookUp<SETTING>(cards, count);
-
-    const SettingTable& table = tables.settings[SETTING];
-    const uint32_t place = tables.placeA[key & PART_A_FIELD] +
-                           tables.placeB[(key >> PART_B_SHIFT) & SIZE_A_AND_B_FIELD] +
-                           tables.placeC[(key >> PART_C_SHIFT) & PART_C_FIELD];
-    HandValue value;
-    // One four-byte move rather than a field at a time.
-    std::memcpy(static_cast<void*>(&value), &table.values[wild][place], sizeof value);
+    const HandValue value = tables.settings[SETTING].values[wild][slotOf(key)];
     if constexpr (SETTING == TABLE_HIGH) {
         // A suit that makes five with the wild cards may give a straight flush or a flush.
         const uint64_t fives = key & SUIT_FIVE_BITS;
@@ -357,6 +429,31 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
             return withSuits(cards, count, static_cast<int>(wild), fives, value);
     }
     return value;
+}
+
+template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
+    uint64_t key = 0;
+    // Unrolled: the enumerations call with the same count again and again, most often seven.
+    // clang-format off
+    if (count == 7) {
+        key = cardKeys.first[cards[0].value] + cardKeys.other[cards[1].value] + cardKeys.other[cards[2].value] +
+              cardKeys.other[cards[3].value] + cardKeys.other[cards[4].value] + cardKeys.other[cards[5].value] +
+              cardKeys.other[cards[6].value];
+    } else switch (count) {
+    case 6: key += cardKeys.other[cards[5].value]; [[fallthrough]];
+    case 5: key += cardKeys.other[cards[4].value]; [[fallthrough]];
+    case 4: key += cardKeys.other[cards[3].value]; [[fallthrough]];
+    case 3: key += cardKeys.other[cards[2].value]; [[fallthrough]];
+    case 2: key += cardKeys.other[cards[1].value]; [[fallthrough]];
+    case 1: key += cardKeys.first[cards[0].value]; break;
+    case 0: key = SUIT_BIAS; break;
+    default: return byRules<SETTING>(cards, count);
+    }
+    // clang-format on
+    // One test for every rare case, the tables not yet built among them.
+    if (key & rareBits[SETTING].load(std::memory_order_acquire))
+        return rareLookUp<SETTING>(cards, count, key);
+    return tables.settings[SETTING].values[0][slotOf(key)];
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cards/PlayingCard.h"
 
+#include "cards/PlayingCardView.h"
+
 int32_t cardBackPicture = FIRST_BACK_PICTURE;
 
 bool isCardBackPicture(int32_t picture) {
@@ -11,11 +13,50 @@ bool isCardBackPicture(int32_t picture) {
     return false;
 }
 
+PlayingCard::~PlayingCard() {
+    delete view;
+    view = nullptr;
+}
+
+void PlayingCard::createView() {
+    if (!view) {
+        view = new PlayingCardView;
+        if (!view)
+            return; // out of memory, already told
+        view->hide();
+        view->setPicture(facePicture_);
+        view->setCel(0);
+        view->init();
+    }
+    // The look may have changed before there was a view to follow it; a card never shown yet keeps
+    // its face.
+    if (look_.picture != 0)
+        view->setPicture(look_.picture);
+    view->setCel(look_.cel);
+    view->setPriority(look_.priority);
+    view->moveTo(look_.x, look_.y);
+    if (look_.shown)
+        view->show();
+    else
+        view->hide();
+}
+
+// Face and back: a new picture, cel and priority, shown.
+static void showPicture(PlayingCardView* view, const PlayingCard::Look& look) {
+    if (!view)
+        return;
+    view->setPicture(look.picture);
+    view->setPriority(look.priority);
+    view->setCel(look.cel);
+    view->show();
+}
+
 void PlayingCard::showFace() {
     look_.picture = facePicture_;
     look_.priority = CARD_FACE_PRIORITY;
     look_.cel = 0;
     look_.shown = true;
+    showPicture(view, look_);
 }
 
 void PlayingCard::showBack(int32_t raised) {
@@ -23,15 +64,40 @@ void PlayingCard::showBack(int32_t raised) {
     look_.priority = raised ? CARD_RAISED_BACK_PRIORITY : CARD_LOW_BACK_PRIORITY;
     look_.cel = 0;
     look_.shown = true;
+    showPicture(view, look_);
 }
 
 void PlayingCard::hide() {
     look_.shown = false;
+    if (view)
+        view->hide();
+}
+
+void PlayingCard::show() {
+    look_.shown = true;
+    if (view)
+        view->show();
+}
+
+void PlayingCard::moveTo(int32_t x, int32_t y) {
+    look_.x = x;
+    look_.y = y;
+    if (view)
+        view->moveTo(x, y);
+}
+
+void PlayingCard::setPriority(int32_t priority) {
+    look_.priority = priority;
+    if (view)
+        view->setPriority(priority);
 }
 
 void PlayingCard::refreshBack() {
-    if (showsBack())
-        look_.picture = cardBackPicture;
+    if (!showsBack())
+        return;
+    look_.picture = cardBackPicture;
+    if (view)
+        view->setPicture(cardBackPicture);
 }
 
 CardCode PlayingCard::cardCodeOfFace(int32_t picture) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class PlayingCardView;
+
 // Face pictures are 2800 + 13 x suit index + face index (suit index 0 spades, 1 clubs, 2 diamonds,
 // 3 hearts; face index 0 the ace, 1..9 deuce to ten, 10 jack, 11 queen, 12 king). Back pictures are
 // numbered from 2910 up.
@@ -24,7 +26,9 @@ extern int32_t cardBackPicture;
 // The backs the card-back panel offers: four sets of five.
 bool isCardBackPicture(int32_t picture);
 
-// One of the 52 cards on the table.
+// One of the 52 cards on the table. The card keeps what its view is to draw (its look) as its own
+// state, so the table can lay out and judge cards that have no view yet; once the view exists,
+// every change of the look goes straight on to it.
 class PlayingCard : public BaseObject {
 public:
     // What the card's view draws: its picture, cel and priority, and whether it is shown.
@@ -39,18 +43,25 @@ public:
     };
 
     PlayingCard() = default;
-    ~PlayingCard() override = default;
+    // A copy is the same card without a view: a view has one owner.
+    PlayingCard(const PlayingCard& other)
+        : BaseObject(), rankOrder_(other.rankOrder_), facePicture_(other.facePicture_), look_(other.look_) {}
+    PlayingCard& operator=(const PlayingCard&) = delete;
+    // Deletes the view, which leaves its plane.
+    ~PlayingCard() override;
+
+    // Makes the view on first use and places it on the current room's plane, showing the look.
+    // Called before the card is first dealt.
+    void createView();
+    PlayingCardView* view = nullptr;
 
     void showFace();
     // A raised back lies above the other cards, as a card being dealt.
     void showBack(int32_t raised);
     void hide();
-    void moveTo(int32_t x, int32_t y) {
-        look_.x = x;
-        look_.y = y;
-    }
-    void setPriority(int32_t priority) { look_.priority = priority; }
-    void show() { look_.shown = true; }
+    void moveTo(int32_t x, int32_t y);
+    void setPriority(int32_t priority);
+    void show();
     // A card showing its back takes the current back picture; a card showing its face stays.
     void refreshBack();
     bool showsBack() const { return look_.picture >= FIRST_BACK_PICTURE; }

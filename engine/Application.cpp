@@ -94,6 +94,12 @@ Application::~Application() {
     setApplicationRandomPool(nullptr);
     delete randomPool;
     randomPool = nullptr;
+    // A library that its owner never deleted would otherwise outlive the program's frame.
+    while (libraries.count() > 0) {
+        auto* library = libraries.at<ResourceLibrary>(0);
+        libraries.remove(library);
+        delete library;
+    }
 }
 
 int Application::run() {

@@ -41,7 +41,8 @@ public:
     Palette* palette = nullptr;
     IniFile* settings = nullptr;
     // The default library over every archive found, owned; and every live library, which the
-    // cache purge walks (not owned).
+    // cache purge walks (each takes itself out when deleted; one still in it goes with the
+    // application).
     ResourceLibrary* resourceLibrary = nullptr;
     ObjectList libraries;
     RandomPool* randomPool = nullptr;

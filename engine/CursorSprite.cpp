@@ -61,5 +61,5 @@ void CursorSprite::useSystemCursor(int force) {
 
 void CursorSprite::setClassCursor(int cursor) {
     if (plane && plane->window)
-        plane->window->classCursor = cursor;
+        plane->window->setClassCursor(cursor);
 }

@@ -1,6 +1,7 @@
 #include "engine/MainWindow.h"
 
 #include "engine/Application.h"
+#include "engine/CursorSprite.h"
 #include "engine/DibBitmap.h"
 #include "engine/Game.h"
 #include "engine/Help.h"
@@ -14,6 +15,7 @@
 #include "engine/SoundCue.h"
 #include "engine/Startup.h"
 
+#include "platform/Menu.h"
 #include "platform/MessageQueue.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -85,7 +87,7 @@ bool isNavigationKey(int code) {
 bool handleKey(MainWindow& self, const platform::Message& message) {
     if (message.kind == platform::MessageKind::NavigationKey) {
         // F1 asks for the help's contents, over either kind of window.
-        if (message.code == HELP_KEY_CODE)
+        if (message.code == platform::KEY_F1)
             openHelp(platform::HELP_TOPIC_CONTENTS);
         else if (isNavigationKey(message.code))
             keyEvent(self, message.code);
@@ -98,12 +100,30 @@ bool handleKey(MainWindow& self, const platform::Message& message) {
     return false;
 }
 
-// A mouse message reaches the game unless the window refuses the pointer there; a window that has
-// captured the mouse takes everything, as the window system delivers it.
-bool refusesMouse(MainWindow& self, platform::Window& window, const platform::Message& message) {
-    if (platform::captureWindow() == &window)
-        return false;
-    return self.hitTest(message.x, message.y) != HIT_CLIENT;
+// The window system asks the game's hit test where the pointer may go: it drags a panel by the
+// band named caption and drops the mouse that a window refuses.
+platform::HitTest windowHitTest(platform::Window& window, int x, int y) {
+    auto* self = static_cast<MainWindow*>(window.owner);
+    if (!self)
+        return platform::HitTest::Client;
+    switch (self->hitTest(x, y)) {
+    case HIT_CAPTION:
+        return platform::HitTest::Caption;
+    case HIT_ERROR:
+        return platform::HitTest::Refuse;
+    default:
+        return platform::HitTest::Client;
+    }
+}
+
+platform::CursorShape cursorShape(int cursor) {
+    return cursor == CURSOR_BLANK ? platform::CursorShape::Blank : platform::CursorShape::Arrow;
+}
+
+// The background plane's cursor sprite of the current room, when there is one.
+CursorSprite* roomCursor() {
+    RoomBase* room = currentRoom();
+    return room && room->plane ? room->plane->cursor : nullptr;
 }
 
 void copyRows(const Bitmap& from, const platform::Rect& source, uint8_t* to, int toPitch, int toX, int toY) {
@@ -157,30 +177,31 @@ void MainWindow::create() {
     const platform::SystemFacts facts = platform::systemFacts();
     fullScreen = strcasecmp(text, "No") != 0 || facts.screenWidth <= PLAY_WIDTH;
 
-    // Full screen covers the display; the virtual screen is the display divided by the largest
-    // whole scale at which the play area still fits, so that pixels stay square and sharp.
-    int clientWidth = PLAY_WIDTH;
-    int clientHeight = PLAY_HEIGHT;
-    if (fullScreen) {
-        const int scale =
-            std::max(1, std::min(facts.screenWidth / PLAY_WIDTH, facts.screenHeight / PLAY_HEIGHT));
-        clientWidth = std::max(PLAY_WIDTH, facts.screenWidth / scale);
-        clientHeight = std::max(PLAY_HEIGHT, facts.screenHeight / scale);
-    }
-    clientRect = {0, 0, clientWidth, clientHeight};
+    // The window opens at 640 x 480; full screen, the window system gives it the display's size
+    // with a Size message, and the play area is centred then.
+    clientRect = {0, 0, PLAY_WIDTH, PLAY_HEIGHT};
     playArea = clientRect;
     makeBuffers(PLAY_WIDTH, PLAY_HEIGHT);
-    classCursor = CURSOR_ARROW;
 
-    if (!platform::openScreen(clientWidth, clientHeight, productTitle))
+    if (!platform::openScreen(PLAY_WIDTH, PLAY_HEIGHT, productTitle))
         return;
     window = new platform::Window(mainWindowProc, this, true);
     if (!window)
         return;
     window->setBounds(clientRect);
-    window->setSurface(surface, clientWidth, clientHeight, clientWidth);
-    resized(clientWidth, clientHeight, 0);
+    window->setSurface(surface, PLAY_WIDTH, PLAY_HEIGHT, PLAY_WIDTH);
+    window->setHitTest(windowHitTest);
+    setClassCursor(CURSOR_ARROW);
+    resized(PLAY_WIDTH, PLAY_HEIGHT, 0);
+    if (fullScreen)
+        platform::setFullScreen(true);
     show();
+}
+
+void MainWindow::setClassCursor(int cursor) {
+    classCursor = cursor;
+    if (window)
+        window->setCursor(cursorShape(cursor));
 }
 
 void MainWindow::show() {
@@ -340,9 +361,11 @@ void ChildWindow::create() {
     background = nullptr;
     window = new platform::Window(childWindowProc, this, false);
     makeBuffers(100, 100);
-    classCursor = CURSOR_ARROW;
-    if (window)
+    if (window) {
         window->setBounds(clientRect);
+        window->setHitTest(windowHitTest);
+    }
+    setClassCursor(CURSOR_ARROW);
 }
 
 void ChildWindow::show() {
@@ -386,7 +409,7 @@ bool handleMouse(MainWindow& self, platform::Window& window, const platform::Mes
     case platform::MessageKind::MouseMove: {
         // A move that arrives while one is handled (from a box's own loop) is dropped.
         int& moving = panel ? childWindowMoving : mainWindowMoving;
-        if (moving || refusesMouse(self, window, message))
+        if (moving)
             return true;
         moving = 1;
         mouseEvent(self, message, EVENT_MOUSE_MOVE, keys);
@@ -394,15 +417,11 @@ bool handleMouse(MainWindow& self, platform::Window& window, const platform::Mes
         return true;
     }
     case platform::MessageKind::ButtonDown:
-        if (refusesMouse(self, window, message))
-            return true;
         if (captures)
             platform::setCapture(&window);
         mouseEvent(self, message, EVENT_MOUSE_DOWN, buttonBit(message) | keys);
         return true;
     case platform::MessageKind::ButtonUp:
-        if (refusesMouse(self, window, message))
-            return true;
         if (captures)
             platform::releaseCapture();
         if (panel)
@@ -433,8 +452,25 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
         if (message.code >= '0' && message.code <= '9' && theGame && theGame->soundCue)
             theGame->soundCue->play(9154 + message.code, -1, nullptr);
         break;
+    case platform::MessageKind::Move:
+        // Where the client area is on the screen; panels are placed from it.
+        self->positionX = static_cast<uint16_t>(message.x);
+        self->positionY = static_cast<uint16_t>(message.y);
+        break;
+    case platform::MessageKind::Size:
+        self->resized(message.x, message.y, 0);
+        break;
+    case platform::MessageKind::EnterMenuLoop:
+        // The menus need the system's arrow: the sprite gives way while they are open.
+        if (CursorSprite* sprite = roomCursor())
+            sprite->useSystemCursor(0);
+        break;
+    case platform::MessageKind::ExitMenuLoop:
+        if (CursorSprite* sprite = roomCursor())
+            sprite->useSpriteCursor(0);
+        break;
     default:
-        // Menu commands and help join with the menus and the help viewer.
+        // Menu commands go to the program's command handler, which the window system calls.
         break;
     }
 }
@@ -443,11 +479,6 @@ void childWindowProc(platform::Window& window, const platform::Message& message)
     auto* self = static_cast<ChildWindow*>(window.owner);
     if (!self)
         return;
-    // The window system may have moved the window (a drag by its top band): the plane learns
-    // where it is before anything else happens to it.
-    const platform::Rect& at = window.bounds();
-    if (at.left != self->positionX || at.top != self->positionY)
-        self->moved(at.left, at.top);
     if (handleKey(*self, message) || handleMouse(*self, window, message, true))
         return;
     switch (message.kind) {
@@ -466,7 +497,15 @@ void childWindowProc(platform::Window& window, const platform::Message& message)
     case platform::MessageKind::Paint:
         paint(*self);
         break;
+    case platform::MessageKind::Move:
+        // Dragged by its top band: the plane learns where it is, the window is already there.
+        self->moved(message.x, message.y);
+        break;
     default:
         break;
     }
+}
+
+void setMenuBar(uint16_t menuId) {
+    platform::setMenuBar(menuId);
 }

@@ -54,6 +54,8 @@ public:
 
     // Asks for a paint of the whole play area.
     void invalidateAll();
+    // The cursor the window shows while the pointer is over it (CURSOR_ARROW or CURSOR_BLANK).
+    void setClassCursor(int cursor);
 
     platform::Window* window = nullptr;
     // What the next paint copies to the screen: the union of what was marked since the last one.
@@ -89,3 +91,5 @@ public:
 
 void mainWindowProc(platform::Window& window, const platform::Message& message);
 void childWindowProc(platform::Window& window, const platform::Message& message);
+// Loads that menu resource of the program as the main window's menu bar, in place of the one before.
+void setMenuBar(uint16_t menuId);

@@ -38,6 +38,9 @@ void PokerApp::idle() {
     const bool outside = playX < 0 || playX > 639 || playY < 0 || playY > 479;
     if (!outside || (x == reportedPointerX && y == reportedPointerY))
         return;
+    // A window that refuses the mouse (while a modal panel is up) hears of no move.
+    if (window->hitTest(x, y) == platform::HitTest::Refuse)
+        return;
     platform::Message move;
     move.kind = platform::MessageKind::MouseMove;
     move.window = window;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/Cursor.h"
 #include "platform/Message.h"
+#include "platform/Rect.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +27,7 @@ struct MessageBoxRequest {
     std::string caption;
     MessageBoxButtons buttons = MessageBoxButtons::Ok;
     MessageBoxIcon icon = MessageBoxIcon::None;
+    int defaultButton = 0; // 0 the first button, 1 the second
 };
 
 // A drive whose root the game may search; Linux has none, tests may pretend one.
@@ -48,7 +51,7 @@ struct SystemFacts {
     std::vector<CdDrive> cdDrives;
 };
 
-// Input as the device reports it, already in virtual-screen pixels.
+// Input as the device reports it, in pixels of the composed frame (the menu bar at its top).
 enum class RawEventKind {
     MouseMove,
     ButtonDown,
@@ -56,7 +59,8 @@ enum class RawEventKind {
     NavigationKey,
     Character,
     SystemKey,
-    CloseRequested
+    CloseRequested,
+    Wheel, // code = lines to scroll, down positive; x, y where the pointer is
 };
 
 struct RawEvent {
@@ -81,17 +85,24 @@ public:
     // The box of the system itself: used before the game's window can draw one.
     virtual MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) = 0;
 
+    // width x height: the first frame's size (the menu bar and the main window's client area).
     virtual bool openScreen(int width, int height, const char* title) = 0;
     virtual void closeScreen() = 0;
     virtual void setTitle(const char* title) = 0;
-    // One composed 8-bit frame with its palette; paletteChanged says when the colour table must be rebuilt.
-    virtual void present(const uint8_t* pixels, int width, int height, const Color* palette,
-                         bool paletteChanged) = 0;
+    // One composed frame, 0xAARRGGBB a pixel, rows top-down; only `changed` differs from the frame
+    // before (the whole frame when its size changed; empty when nothing changed). The size may change.
+    virtual void present(const uint32_t* pixels, int width, int height, const Rect& changed) = 0;
+    // Desktop full screen (never a mode switch), or back to a window.
+    virtual void setFullScreen(bool) {}
+    virtual void setCursor(CursorShape) {}
 
     // Appends the device's pending input.
     virtual void pollInput(std::vector<RawEvent>& events) = 0;
     // The pointer in virtual-screen pixels, possibly outside the screen; false when unknown.
     virtual bool pointerPosition(int& x, int& y) = 0;
+    // True when no input can come any more (a scripted run that has used up its script): a modal
+    // loop that waits for input gives up instead of waiting for ever.
+    virtual bool inputExhausted() { return false; }
 
     // The one audio voice (platform/Sound.h); null: no audio device, sounds are silent.
     virtual SoundVoice* soundVoice() { return nullptr; }

@@ -133,9 +133,13 @@ void HelpViewer::scrollBy(int lines) {
 bool HelpViewer::choose(int line) {
     if (line < 0 || line >= int(lines_.size()) || lines_[size_t(line)].link == 0)
         return false;
-    history.push_back(current.context);
-    showContext(lines_[size_t(line)].link);
+    goTo(lines_[size_t(line)].link);
     return true;
+}
+
+void HelpViewer::goTo(int context) {
+    history.push_back(current.context);
+    showContext(context);
 }
 
 bool HelpViewer::back() {
@@ -176,19 +180,6 @@ bool HelpViewer::handleKey(int code) {
     default:
         return false;
     }
-}
-
-HelpViewer& helpViewer() {
-    static HelpViewer viewer;
-    return viewer;
-}
-
-void showHelp(const std::string& path, int context) {
-    helpViewer().show(path, context);
-}
-
-void closeHelp() {
-    helpViewer().close();
 }
 
 } // namespace platform

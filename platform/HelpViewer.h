@@ -40,6 +40,8 @@ public:
     void scrollTo(int line);
     // Opens the topic a line links to (it joins the history); false when the line is no link.
     bool choose(int line);
+    // Opens a topic; the one shown now joins the history.
+    void goTo(int context);
     // The topic shown before this one; false when there is none.
     bool back();
     // Up, Down, Page Up, Page Down, Home and End scroll; Backspace goes back; Esc closes.
@@ -67,9 +69,10 @@ private:
     bool open_ = false;
 };
 
-// The program's one help window.
+// The program's one help window: its model lives with the window system's state, so that
+// stopping the layer forgets it.
 HelpViewer& helpViewer();
-// Shows the topic of that help file in the help window.
+// Shows the topic of that help file in the help window, drawn over the game, and gives it the keys.
 void showHelp(const std::string& path, int context);
 void closeHelp();
 

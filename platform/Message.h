@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Rect.h"
+
 #include <cstdint>
 
 namespace platform {
@@ -19,7 +21,14 @@ enum class MessageKind {
     NavigationKey, // code = key code (KEY_*)
     Character,     // code = one byte
     SystemKey,     // Alt with a key; code = the character
-    Paint,
+    Paint,         // rect = the update region in client pixels
+    // Sent straight to the window procedure by the window system (never queued):
+    Move,          // x, y = the new position of the client area's top left corner on the screen
+    Size,          // x, y = the new client width and height
+    EnterMenuLoop, // to the main window, before a menu opens
+    ExitMenuLoop,  // to the main window, after the last menu closed
+    // Queued for the main window; the window system itself acts on it after the procedure:
+    MenuBarButtonDown, // a press on the menu bar; x, y on the screen
 };
 
 enum : int { BUTTON_LEFT = 1, BUTTON_RIGHT = 2 };
@@ -34,6 +43,8 @@ enum : int {
     KEY_UP = 0x26,
     KEY_RIGHT = 0x27,
     KEY_DOWN = 0x28,
+    KEY_F1 = 0x70,
+    KEY_F10 = 0x79,
 };
 
 struct Message {
@@ -44,6 +55,7 @@ struct Message {
     int32_t y = 0;
     int button = 0;
     unsigned modifiers = 0;
+    Rect rect;
 };
 
 } // namespace platform

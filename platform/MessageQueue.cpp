@@ -1,20 +1,40 @@
 #include "platform/MessageQueue.h"
 
+#include "platform/Clock.h"
+#include "platform/HelpWindow.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
+#include "platform/Screen.h"
 #include "platform/Window.h"
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// The topmost visible window under a point, or the main window.
-Window* windowAt(int x, int y) {
-    const std::vector<Window*>& all = windows();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if ((*it)->isVisible() && (*it)->bounds().contains(x, y))
-            return *it;
-    return mainWindow();
+constexpr uint64_t MODAL_ROUND_MILLISECONDS = 10;
+
+MessageKind mouseKind(RawEventKind kind) {
+    return kind == RawEventKind::MouseMove    ? MessageKind::MouseMove
+           : kind == RawEventKind::ButtonDown ? MessageKind::ButtonDown
+                                              : MessageKind::ButtonUp;
+}
+
+// The window system moves a pop-up that is dragged by its caption band; the window hears of it.
+void dragTo(Window& window, int x, int y) {
+    PlatformState& s = state();
+    // The point that was grabbed stays on the screen, so the band can always be grabbed again.
+    x = std::clamp(x, 0, std::max(s.imageWidth, 1) - 1);
+    y = std::clamp(y, -menuBand(), std::max(s.screenHeight, 1) - 1);
+    window.moveTo(x - s.grabX, y - s.grabY);
+    Message moved;
+    moved.kind = MessageKind::Move;
+    moved.window = &window;
+    moved.x = window.bounds().left;
+    moved.y = window.bounds().top;
+    sendMessage(window, moved);
+    presentScreen();
 }
 
 } // namespace
@@ -24,13 +44,26 @@ void MessageQueue::post(const Message& message) {
 }
 
 void MessageQueue::pushInput(const RawEvent& event) {
-    Message message;
+    if (event.kind == RawEventKind::MouseMove && !input.empty() &&
+        input.back().kind == RawEventKind::MouseMove) {
+        input.back() = event;
+        return;
+    }
+    input.push_back(event);
+}
+
+bool MessageQueue::route(const RawEvent& event, Message& message) {
+    PlatformState& s = state();
+    message = Message{};
+    // The help window lies over every window: it takes its share of the input first.
+    if (helpWindowInput(event) || event.kind == RawEventKind::Wheel)
+        return false;
     switch (event.kind) {
     case RawEventKind::CloseRequested:
         // The close button belongs to the main window; without one there is nothing to close.
         message.kind = MessageKind::Close;
         message.window = mainWindow();
-        break;
+        return message.window != nullptr;
     case RawEventKind::NavigationKey:
     case RawEventKind::Character:
     case RawEventKind::SystemKey:
@@ -39,34 +72,65 @@ void MessageQueue::pushInput(const RawEvent& event) {
                                                                  : MessageKind::SystemKey;
         message.window = activeWindow();
         message.code = event.code;
+        return message.window != nullptr;
+    default:
         break;
-    case RawEventKind::MouseMove:
-    case RawEventKind::ButtonDown:
-    case RawEventKind::ButtonUp: {
-        message.kind = event.kind == RawEventKind::MouseMove    ? MessageKind::MouseMove
-                       : event.kind == RawEventKind::ButtonDown ? MessageKind::ButtonDown
-                                                                : MessageKind::ButtonUp;
-        Window* window = captureWindow();
+    }
+
+    const int x = event.x;
+    const int y = event.y - menuBand();
+    if (s.dragging) {
+        if (event.kind == RawEventKind::ButtonUp)
+            s.dragging = nullptr;
+        else
+            dragTo(*s.dragging, x, y);
+        return false;
+    }
+    Window* window = s.capture;
+    if (!window) {
+        window = windowAt(x, y);
+        const bool onBar = s.menuBar && y >= -menuBand() && y < menuBarHeight() - menuBand();
+        if (onBar && (!window || window->isMain())) {
+            // The menu bar is no window's client area: only a press there means something.
+            // The main window's hit test speaks for its menu bar too (a modal panel refuses it).
+            Window* main = mainWindow();
+            if (event.kind != RawEventKind::ButtonDown || event.button != BUTTON_LEFT || !main ||
+                main->hitTest(x, y) == HitTest::Refuse)
+                return false;
+            message.kind = MessageKind::MenuBarButtonDown;
+            message.window = mainWindow();
+            message.x = x;
+            message.y = y;
+            return true;
+        }
         if (!window)
-            window = windowAt(event.x, event.y);
-        message.window = window;
-        message.button = event.kind == RawEventKind::MouseMove ? 0 : event.button;
-        message.modifiers = event.modifiers;
-        message.x = window ? event.x - window->bounds().left : event.x;
-        message.y = window ? event.y - window->bounds().top : event.y;
-        break;
-    }
-    }
-    if (!message.window)
-        return;
-    if (message.kind == MessageKind::MouseMove && !input.empty()) {
-        Message& last = input.back();
-        if (last.kind == MessageKind::MouseMove && last.window == message.window) {
-            last = message;
-            return;
+            window = mainWindow();
+        if (!window)
+            return false;
+        const HitTest hit = window->hitTest(x - window->bounds().left, y - window->bounds().top);
+        if (hit == HitTest::Refuse)
+            return false;
+        if (hit == HitTest::Caption) {
+            if (event.kind == RawEventKind::ButtonDown && event.button == BUTTON_LEFT) {
+                s.dragging = window;
+                s.grabX = x - window->bounds().left;
+                s.grabY = y - window->bounds().top;
+            }
+            return false;
         }
     }
-    input.push_back(message);
+    message.kind = mouseKind(event.kind);
+    message.window = window;
+    message.button = event.kind == RawEventKind::MouseMove ? 0 : event.button;
+    message.modifiers = event.modifiers;
+    // Client pixels as 16-bit words, as the game's window procedures read them.
+    message.x = static_cast<uint16_t>(x - window->bounds().left);
+    message.y = static_cast<uint16_t>(y - window->bounds().top);
+    if (event.kind == RawEventKind::ButtonDown && window->isMain())
+        s.active = window;
+    if (window->hasCursor() && window->windowCursor() != s.cursor)
+        setCursor(window->windowCursor());
+    return true;
 }
 
 void MessageQueue::readDevice() {
@@ -82,13 +146,27 @@ void MessageQueue::readDevice() {
     deviceEvents.clear();
 }
 
-bool MessageQueue::paintMessage(Message& message) {
+bool MessageQueue::takeInput(RawEvent& event) {
+    if (input.empty())
+        return false;
+    event = input.front();
+    input.pop_front();
+    return true;
+}
+
+void MessageQueue::restoreKept() {
+    input.insert(input.begin(), kept.begin(), kept.end());
+    kept.clear();
+}
+
+bool MessageQueue::takePaint(Message& message) {
     for (Window* window : windows()) {
         if (window->isVisible() && window->needsPaint()) {
-            window->validate();
             message = Message{};
             message.kind = MessageKind::Paint;
             message.window = window;
+            message.rect = window->updateRect();
+            window->validate();
             return true;
         }
     }
@@ -102,18 +180,41 @@ bool MessageQueue::take(Message& message) {
         posted.pop_front();
         return true;
     }
-    if (!input.empty()) {
-        message = input.front();
-        input.pop_front();
-        return true;
-    }
-    return paintMessage(message);
+    RawEvent event;
+    while (takeInput(event))
+        if (route(event, message))
+            return true;
+    return takePaint(message);
 }
 
 void MessageQueue::clear() {
     posted.clear();
     input.clear();
+    kept.clear();
     deviceEvents.clear();
+}
+
+bool pumpModalLoop(ModalInput handle) {
+    MessageQueue& queue = messageQueue();
+    queue.readDevice();
+    bool goesOn = true;
+    RawEvent event;
+    while (goesOn && queue.takeInput(event)) {
+        if (event.kind == RawEventKind::CloseRequested)
+            queue.keepForLater(event);
+        else
+            goesOn = handle(event);
+    }
+    Message paint;
+    while (queue.takePaint(paint))
+        sendMessage(*paint.window, paint);
+    presentScreen();
+    if (!goesOn)
+        return false;
+    if (backend().inputExhausted() && !queue.hasInput())
+        return false;
+    platform::sleep(MODAL_ROUND_MILLISECONDS);
+    return true;
 }
 
 MessageQueue& messageQueue() {
@@ -136,7 +237,10 @@ bool takeMessage(Message& message) {
 }
 
 bool pointerPosition(int& x, int& y) {
-    return backend().pointerPosition(x, y);
+    if (!backend().pointerPosition(x, y))
+        return false;
+    y -= menuBand();
+    return true;
 }
 
 void injectInput(const RawEvent& event) {

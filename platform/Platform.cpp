@@ -29,7 +29,7 @@ public:
     bool openScreen(int, int, const char*) override { return false; }
     void closeScreen() override {}
     void setTitle(const char*) override {}
-    void present(const uint8_t*, int, int, const Color*, bool) override {}
+    void present(const uint32_t*, int, int, const Rect&) override {}
     void pollInput(std::vector<RawEvent>&) override {}
     bool pointerPosition(int&, int&) override { return false; }
 
@@ -64,7 +64,25 @@ void stop() {
     s.windows.clear();
     s.capture = nullptr;
     s.active = nullptr;
+    s.dragging = nullptr;
+    s.commandHandler = nullptr;
     s.frame.clear();
+    s.image.clear();
+    s.shownImage.clear();
+    s.imageWidth = 0;
+    s.imageHeight = 0;
+    s.fullScreen = false;
+    s.cursor = CursorShape::Arrow;
+    s.menuResources.clear();
+    s.classMenu = 0;
+    s.menuBar.reset();
+    s.inMenuLoop = false;
+    s.messageBox = nullptr;
+    s.helpViewer = HelpViewer();
+    s.helpHasKeys = false;
+    s.helpPressed = -1;
+    s.helpPressedInside = false;
+    s.helpPageWidth = 0;
     for (Color& c : s.palette)
         c = Color{};
     s.paletteChanged = true;

@@ -6,7 +6,7 @@ set -euo pipefail
 
 YARLO_PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/TextLabel.h"
+
 #include <cstdint>
 
 // What one text label or picture of the table shows. The table model decides the texts, pictures,
 // places, fonts and priorities, and sets made once it has created the object; the table room's
 // screen makes a view for it the first time it is told about it (view still null) and follows every
 // later change.
-constexpr uint8_t ALIGN_HCENTER = 1;
-constexpr uint8_t ALIGN_VCENTER = 2;
 
 struct DisplayText {
     static constexpr int CAPACITY = 48;
@@ -19,7 +19,7 @@ struct DisplayText {
     int32_t height = 20;
     int32_t font = 1;
     int32_t priority = 0;
-    uint8_t align = ALIGN_HCENTER | ALIGN_VCENTER;
+    int32_t align = ALIGN_HCENTER | ALIGN_VCENTER; // the text label's alignment flags
     bool shown = false;
     bool made = false;
     void* view = nullptr; // the screen's own object, never touched here

@@ -27,7 +27,8 @@ public:
 };
 
 // The movement of the cards of one deal call; the script it was made with is woken when the last
-// card arrives. The room owns it.
+// card arrives. Each card's view owns the motion it moves under; the room keeps one that no card
+// took.
 class CardMotion;
 
 // The rows of the high-score panel.

@@ -26,19 +26,43 @@ public:
     bool openScreen(int width, int height, const char* title) override;
     void closeScreen() override { screenOpen = false; }
     void setTitle(const char* text) override { title = text ? text : ""; }
-    void present(const uint8_t* pixels, int width, int height, const Color* palette,
-                 bool paletteChanged) override;
+    void present(const uint32_t* pixels, int width, int height, const Rect& changed) override;
+    void setFullScreen(bool on) override { fullScreen = on; }
+    void setCursor(CursorShape shape) override { cursors.push_back(shape); }
     void pollInput(std::vector<RawEvent>& events) override;
     bool pointerPosition(int& x, int& y) override;
+    // Every scripted event and call has come.
+    bool inputExhausted() override { return scheduled.empty() && calls.empty(); }
     SoundVoice* soundVoice() override { return &sound; }
 
     // Moves the clock without sleeping (work that takes time).
     void advance(uint64_t ms) { now += ms; }
     // Input that arrives once the clock reaches the given time (at once when that has passed).
     void scheduleInput(uint64_t atMilliseconds, const RawEvent& event);
+    // Mouse positions in frame pixels (the menu bar, when there is one, is at the top of the frame).
     void mouseMove(uint64_t at, int x, int y);
     void click(uint64_t at, int x, int y, int button);
+    void buttonDown(uint64_t at, int x, int y, int button = 1);
+    void buttonUp(uint64_t at, int x, int y, int button = 1);
     void closeWindow(uint64_t at);
+    // A typed character (Enter 13, Esc 27), a navigation or function key (KEY_*), Alt with a key.
+    void character(uint64_t at, int code);
+    void navigationKey(uint64_t at, int code);
+    void systemKey(uint64_t at, int code);
+    // The wheel turned by lines (down positive) with the pointer at x, y.
+    void wheel(uint64_t at, int x, int y, int lines);
+    // Runs a test's own code once the clock reaches the time, as input is read (for example to look
+    // at a frame while a modal box is up).
+    void scheduleCall(uint64_t at, std::function<void()> call);
+    // Chooses a menu item with the mouse as a player would, from the time on: a click on the menu
+    // bar, the pointer over each sub-menu on the way (10 ms apart), a click on the item. A command
+    // no item has is reported on stderr and nothing is clicked.
+    void chooseMenuCommand(uint64_t at, int command);
+
+    // Writes the last presented frame (in colour, menu bar included) as a PNG; false on failure.
+    bool saveFramePng(const std::string& path) const;
+    // The last presented frame's pixel (0xRRGGBB) in frame pixels.
+    uint32_t framePixel(int x, int y) const;
 
     SystemFacts facts;
     uint64_t now = START_MILLISECONDS;
@@ -57,10 +81,18 @@ public:
     bool screenOpen = false;
     std::string title;
     int presentedFrames = 0;
+    // The windows as the game drew them (the main window's client area, palette indices).
     std::vector<uint8_t> lastFrame;
     int frameWidth = 0;
     int frameHeight = 0;
     std::vector<Color> lastPalette;
+    // The whole frame as a player sees it.
+    std::vector<uint32_t> image;
+    int imageWidth = 0;
+    int imageHeight = 0;
+    Rect lastChanged;
+    bool fullScreen = false;
+    std::vector<CursorShape> cursors; // every cursor set, in order
 
     bool pointerKnown = false;
     int pointerX = 0;
@@ -73,11 +105,19 @@ public:
     std::function<void()> onPresent;
 
 private:
+    void scheduleEvent(uint64_t at, RawEventKind kind, int x, int y, int button, int code);
+    void pointAtOpenItem(uint64_t at, const std::vector<int>& path, size_t depth);
+
     struct Scheduled {
         uint64_t at;
         RawEvent event;
     };
     std::vector<Scheduled> scheduled;
+    struct Call {
+        uint64_t at;
+        std::function<void()> call;
+    };
+    std::vector<Call> calls;
 };
 
 // A test's platform for its lifetime: starts the layer on a fresh headless back end, and stops it.

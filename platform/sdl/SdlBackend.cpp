@@ -45,6 +45,10 @@ int navigationCode(SDL_Keycode key) {
         return KEY_RIGHT;
     case SDLK_DOWN:
         return KEY_DOWN;
+    case SDLK_F1:
+        return KEY_F1;
+    case SDLK_F10:
+        return KEY_F10;
     default:
         return 0;
     }
@@ -100,6 +104,10 @@ void textToCharacters(const char* text, std::vector<RawEvent>& events) {
 SdlBackend::~SdlBackend() {
     closeScreen();
     sound.shutdown();
+    if (arrowCursor)
+        SDL_FreeCursor(arrowCursor);
+    if (waitCursor)
+        SDL_FreeCursor(waitCursor);
     if (started)
         SDL_Quit();
 }
@@ -202,14 +210,18 @@ MessageBoxAnswer SdlBackend::showMessageBox(const MessageBoxRequest& request) {
     return static_cast<MessageBoxAnswer>(chosen);
 }
 
+int SdlBackend::comfortableScale() const {
+    // Room is left for the desktop's panels and the window's frame.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return 1;
+    return std::max(1, std::min(usable.w / std::max(width, 1), (usable.h - 64) / std::max(height, 1)));
+}
+
 bool SdlBackend::openScreen(int screenWidth, int screenHeight, const char* title) {
     width = screenWidth;
     height = screenHeight;
-    // The largest integer multiple that leaves room for the desktop's panels and the frame.
-    int scale = 1;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        scale = std::max(1, std::min(usable.w / width, (usable.h - 64) / height));
+    const int scale = comfortableScale();
     window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                               height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
@@ -217,7 +229,8 @@ bool SdlBackend::openScreen(int screenWidth, int screenHeight, const char* title
         return false;
     }
     SDL_SetWindowMinimumSize(window, width, height);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No vertical sync: the game paces its own frames and presents several times in one.
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer)
@@ -283,27 +296,67 @@ void SdlBackend::toScreen(int windowX, int windowY, int& x, int& y) const {
     y = floorDiv(py - p.y, p.scale);
 }
 
-void SdlBackend::present(const uint8_t* pixels, int frameWidth, int frameHeight, const Color* palette,
-                         bool paletteChanged) {
-    if (!texture || frameWidth != width || frameHeight != height)
+void SdlBackend::present(const uint32_t* pixels, int frameWidth, int frameHeight, const Rect& changed) {
+    if (!renderer)
         return;
-    if (paletteChanged)
-        for (int i = 0; i < 256; ++i)
-            colors[i] = 0xFF000000u | (uint32_t{palette[i].red} << 16) | (uint32_t{palette[i].green} << 8) |
-                        palette[i].blue;
-    void* target;
-    int pitch;
-    if (SDL_LockTexture(texture, nullptr, &target, &pitch) != 0)
-        return;
-    for (int y = 0; y < height; ++y) {
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<size_t>(y) * pitch);
-        const uint8_t* from = pixels + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x)
-            row[x] = colors[from[x]];
+    Rect update = changed;
+    if (!texture || frameWidth != width || frameHeight != height) {
+        // The frame took another size (a menu bar came or went, full screen): a new texture, and a
+        // window of the same multiple of it.
+        if (texture)
+            SDL_DestroyTexture(texture);
+        width = frameWidth;
+        height = frameHeight;
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!texture)
+            return;
+        update = {0, 0, width, height};
+        if (!fullScreen && window) {
+            SDL_SetWindowMinimumSize(window, width, height);
+            const int scale = comfortableScale();
+            SDL_SetWindowSize(window, width * scale, height * scale);
+        }
     }
-    SDL_UnlockTexture(texture);
+    if (update.isEmpty())
+        return;
+    const SDL_Rect area = {update.left, update.top, update.width(), update.height()};
+    SDL_UpdateTexture(texture, &area, pixels + static_cast<size_t>(update.top) * width + update.left,
+                      width * static_cast<int>(sizeof(uint32_t)));
     showFrame();
+}
+
+void SdlBackend::setFullScreen(bool on) {
+    fullScreen = on;
+    if (window)
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlBackend::setCursor(CursorShape shape) {
+    if (shape == CursorShape::Blank) {
+        SDL_ShowCursor(SDL_DISABLE);
+        return;
+    }
+    SDL_Cursor*& cursor = shape == CursorShape::Wait ? waitCursor : arrowCursor;
+    if (!cursor)
+        cursor = SDL_CreateSystemCursor(shape == CursorShape::Wait ? SDL_SYSTEM_CURSOR_WAIT
+                                                                   : SDL_SYSTEM_CURSOR_ARROW);
+    if (cursor)
+        SDL_SetCursor(cursor);
+    SDL_ShowCursor(SDL_ENABLE);
+    // The window system shows the new cursor only once it hears of it: now, before any long work.
+    SDL_PumpEvents();
+}
+
+void SdlBackend::snapWindowSize() {
+    if (!window || fullScreen || (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED))
+        return;
+    int windowWidth, windowHeight;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    const int scale =
+        std::max(1, std::min((windowWidth + width / 2) / width, (windowHeight + height / 2) / height));
+    if (windowWidth != width * scale || windowHeight != height * scale)
+        SDL_SetWindowSize(window, width * scale, height * scale);
 }
 
 void SdlBackend::showFrame() {
@@ -326,6 +379,8 @@ void SdlBackend::pollInput(std::vector<RawEvent>& events) {
             events.push_back(event);
             break;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_RESIZED)
+                snapWindowSize();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 showFrame();
             break;
@@ -345,6 +400,19 @@ void SdlBackend::pollInput(std::vector<RawEvent>& events) {
             event.modifiers = keyModifiers();
             events.push_back(event);
             break;
+        case SDL_MOUSEWHEEL: {
+            // Lines down positive, whatever way the system turns the wheel.
+            const int lines = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+            if (lines == 0)
+                break;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            event.kind = RawEventKind::Wheel;
+            event.code = lines;
+            toScreen(x, y, event.x, event.y);
+            events.push_back(event);
+            break;
+        }
         case SDL_KEYDOWN: {
             const SDL_Keycode key = e.key.keysym.sym;
             if ((e.key.keysym.mod & KMOD_LALT) && key >= 32 && key < 127) {

@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <vector>
 
+struct SDL_Cursor;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform::sdl {
 
-// The real machine through SDL2: one window showing the composed frame scaled by an integer,
-// its input, the clock and the system's message boxes.
+// The real machine through SDL2: one window showing the composed frame scaled by the largest whole
+// factor that fits (letterboxed, never blurred), its input mapped back to frame pixels, the clock,
+// the cursors and the system's message boxes.
 class SdlBackend : public Backend {
 public:
     SdlBackend() = default;
@@ -31,8 +33,9 @@ public:
     bool openScreen(int width, int height, const char* title) override;
     void closeScreen() override;
     void setTitle(const char* title) override;
-    void present(const uint8_t* pixels, int width, int height, const Color* palette,
-                 bool paletteChanged) override;
+    void present(const uint32_t* pixels, int width, int height, const Rect& changed) override;
+    void setFullScreen(bool on) override;
+    void setCursor(CursorShape shape) override;
     void pollInput(std::vector<RawEvent>& events) override;
     bool pointerPosition(int& x, int& y) override;
     SoundVoice* soundVoice() override { return &sound; }
@@ -46,6 +49,10 @@ private:
     // Window coordinates to virtual-screen pixels.
     void toScreen(int windowX, int windowY, int& x, int& y) const;
     void showFrame();
+    // The largest whole multiple of the frame that fits the display comfortably.
+    int comfortableScale() const;
+    // A window resized by hand snaps to the nearest whole multiple of the frame.
+    void snapWindowSize();
 
     bool started = false;
     bool factsRead = false;
@@ -55,7 +62,9 @@ private:
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    uint32_t colors[256] = {};
+    bool fullScreen = false;
+    SDL_Cursor* arrowCursor = nullptr;
+    SDL_Cursor* waitCursor = nullptr;
     SdlSound sound;
 };
 

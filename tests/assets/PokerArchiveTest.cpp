@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using fixtures::TestApplication;
@@ -127,3 +128,27 @@ TEST(PokerArchiveTest, HoldsTheGameSoundsReadyToPlay) {
 }
 
 } // namespace
+
+TEST(PokerArchiveTest, HoldsTheStandardPanelButtonsWithFourCelsAndTransparentCorners) {
+    PokerArchive poker;
+    poker.app.palette = static_cast<Palette*>(poker.app.library->get(RESOURCE_PALETTE, 3100));
+    for (int id : {8301, 8303, 8305}) {
+        SCOPED_TRACE(id);
+        auto* button = dynamic_cast<CelBitmap*>(poker.picture(id));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->data(), nullptr);
+        EXPECT_EQ(button->celCount(), 4);
+        EXPECT_EQ(button->width(), 73);
+        // Copied with transparency over a filled buffer, the rounded corner leaves the fill and the
+        // middle covers it.
+        for (int cel = 0; cel < 4; ++cel) {
+            button->setCel(cel);
+            DibBitmap under(button->width(), button->height());
+            std::fill(under.pixels, under.pixels + size_t(under.stride) * size_t(under.height()), 250);
+            const platform::Rect all{0, 0, button->width(), button->height()};
+            button->copyRect(&under, all, all, 1);
+            EXPECT_EQ(under.getPixel(0, 0), 250) << "cel " << cel;
+            EXPECT_NE(under.getPixel(button->width() / 2, button->height() / 2), 250) << "cel " << cel;
+        }
+    }
+}

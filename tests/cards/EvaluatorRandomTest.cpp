@@ -1,4 +1,5 @@
 #include "cards/HandEvaluator.h"
+#include "cards/HandRules.h"
 
 #include "CardText.h"
 #include "ReferenceEvaluator.h"
@@ -103,5 +104,53 @@ INSTANTIATE_TEST_SUITE_P(
                     RandomRun{{false, true, false, false}, 10000},
                     RandomRun{{false, false, false, false}, 5000}, RandomRun{{false, true, true, true}, 5000},
                     RandomRun{{false, false, true, true}, 5000}));
+
+// Every rank multiset the tables hold, with every number of wild cards they hold, looked up as
+// the rules value it: a slot that two multisets shared would show here, where random hands
+// might miss it. Suits go round, so that without wild cards no flush arises and the rank look-up alone
+// answers.
+TEST(EvaluatorTables, HoldEveryRankMultisetAsTheRulesValueIt) {
+    const EvaluatorSwitches settings[] = {
+        {true, true, true, true}, {false, true, true, false}, {false, false, true, false}};
+    constexpr uint8_t suits[4] = {SUIT_CLUBS, SUIT_DIAMONDS, SUIT_HEARTS, SUIT_SPADES};
+    int counts[13] = {};
+    int mismatches = 0;
+    int hands = 0;
+    // Visits the multisets of ranks `rank`..12 of at most `room` cards.
+    auto visit = [&](auto&& self, int rank, int room) -> void {
+        if (rank == 13) {
+            CardCode cards[7];
+            int n = 0;
+            for (int r = 0; r < 13; ++r)
+                for (int c = 0; c < counts[r]; ++c, ++n)
+                    cards[n] = CardCode::compose(static_cast<uint8_t>(r), suits[n % 4]);
+            for (int wild = 0; wild <= room && wild <= 3; ++wild) {
+                for (int w = 0; w < wild; ++w)
+                    cards[n + w] = CARD_WILD;
+                // The wild cards' tables share the slots: the high one stands for them all.
+                for (const EvaluatorSwitches& s : settings) {
+                    if (wild > 0 && !s.high)
+                        break;
+                    const HandValue fast =
+                        evaluateCards(cards, n + wild, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes);
+                    if (!(fast == evaluateByRules(cards, n + wild, s.high, s.acesHigh, s.acesLow,
+                                                  s.straightsAndFlushes)) &&
+                        ++mismatches <= 5)
+                        ADD_FAILURE() << describeCards(std::vector<CardCode>(cards, cards + n + wild));
+                }
+                ++hands;
+            }
+            return;
+        }
+        for (int c = 0; c <= 4 && c <= room; ++c) {
+            counts[rank] = c;
+            self(self, rank + 1, room - c);
+        }
+        counts[rank] = 0;
+    };
+    visit(visit, 0, 7);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(hands, 76155); // every multiset of up to seven cards, and more with wild cards
+}
 
 } // namespace

@@ -113,6 +113,10 @@ TEST(EvaluateHand, ToleratesWhatNoCallerPasses) {
     odd.add(CardCode::compose(CARD_RANK_KING, SUIT_CLUBS));
     HandValue v;
     EXPECT_EQ(evaluateHand(odd, v, 1, 1, 1, 1).rankByte, HAND_HIGH_CARD + RANK_KING);
+    // Sums of rank weights no real hand reaches still land inside the tables (the sanitizers
+    // watch); the value itself is not defined.
+    evaluate("As As As As As As As", HIGH);
+    evaluate("Ac Ac Ac Ac Ac W W", HI_LO_LOW);
     // More cards than the tables hold.
     EXPECT_EQ(describeValue(evaluate("2c 3d 4h 5s 7c 9d Jh Kd Ac", HIGH)), "65 0000");
     EXPECT_EQ(describeValue(evaluate("Kc Qd 8h 7s 6c 5d 2h 3c Ac", HI_LO_LOW)), "16 5321");

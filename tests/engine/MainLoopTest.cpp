@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/InputEvent.h"
+#include "engine/ResourceLibrary.h"
 #include "engine/RoomBase.h"
 #include "engine/TickTimer.h"
 
@@ -147,6 +148,27 @@ TEST_F(MainLoopTest, APointerRestingOutsideThePlayAreaIsReportedOnce) {
     };
     play();
     EXPECT_EQ(state.moveXs, (std::vector<int>{100, 700, 700, 650, 650}));
+}
+
+int strayLibrariesDeleted = 0;
+
+class StrayLibrary : public ResourceLibrary {
+public:
+    StrayLibrary() : ResourceLibrary("stray") {}
+    ~StrayLibrary() override { ++strayLibrariesDeleted; }
+};
+
+TEST_F(MainLoopTest, ALibraryLeftAliveIsDeletedWithTheApplication) {
+    strayLibrariesDeleted = 0;
+    state.framesToRun = 2;
+    state.onFrame = [](int frame) {
+        if (frame == 0) {
+            auto* stray = new StrayLibrary;
+            EXPECT_TRUE(theApp->libraries.contains(stray));
+        }
+    };
+    play();
+    EXPECT_EQ(strayLibrariesDeleted, 1);
 }
 
 } // namespace

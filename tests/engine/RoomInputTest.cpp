@@ -173,8 +173,8 @@ TEST_F(RoomInputTest, AModalPanelStopsTheRoomTakesTheMouseAndTheMainWindowRefuse
     EXPECT_EQ(log, std::vector<std::string>{});
 
     modal->show();
-    click(10, 10); // on the main window: refused
-    EXPECT_EQ(window.hitTest(10, 10), HIT_ERROR);
+    click(10, 10); // on the main window: refused by the window system
+    EXPECT_EQ(window.window->hitTest(10, 10), platform::HitTest::Refuse);
     EXPECT_EQ(log, std::vector<std::string>{});
     click(310, 240); // on the panel: in its own coordinates
     EXPECT_EQ(log, (std::vector<std::string>{"panel:0@10,40", "panel:1@10,40"}));
@@ -223,14 +223,25 @@ TEST_F(RoomInputTest, APanelThatIsNotModalLeavesTheRoomRunningAndTheMainWindowTh
     EXPECT_EQ(screenAt(209, 399), 2);
     EXPECT_EQ(screenAt(210, 399), 1);
 
-    // Moved by the window system, the panel learns its place with the window's next message.
-    side->window->window->setBounds({30, 250, 230, 350});
-    backend().mouseMove(backend().now, 100, 300);
+    // Dragged by its top band, the window moves and the plane follows; the drag reaches no view.
+    log.clear();
+    probe("panel", 0, 0, 0, 0, side);
+    const uint64_t t = backend().now;
+    backend().buttonDown(t, 50, 310);
+    backend().mouseMove(t, 60, 280);
+    backend().mouseMove(t, 70, 260);
+    backend().buttonUp(t, 70, 260);
     pump();
+    EXPECT_EQ(side->window->window->bounds().left, 30);
+    EXPECT_EQ(side->window->window->bounds().top, 250);
     EXPECT_EQ(side->bounds.left, 30);
     EXPECT_EQ(side->bounds.top, 250);
     EXPECT_EQ(side->bounds.right, 230);
     EXPECT_EQ(side->window->positionX, 30);
+    EXPECT_EQ(log, std::vector<std::string>{});
+    EXPECT_EQ(screenAt(30, 250), 10) << "the panel's view came along";
+    EXPECT_EQ(screenAt(60, 280), 2);
+    EXPECT_EQ(screenAt(10, 300), 1) << "the main window shows where the panel was";
 
     // Closing the panel's window asks to quit, as closing the main one does.
     platform::Message close;

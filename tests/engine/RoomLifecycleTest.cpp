@@ -238,6 +238,11 @@ TEST_F(RoomLifecycleTest, FullScreenCentresThePlayAreaAndTakesClicksInItsCoordin
     backend().facts.screenHeight = 600;
     MainWindow& window = open();
     EXPECT_EQ(window.fullScreen, 1);
+    EXPECT_TRUE(platform::isFullScreen());
+    EXPECT_TRUE(backend().fullScreen);
+    // The window learnt its size from the window system.
+    EXPECT_EQ(window.clientRect.right, 800);
+    EXPECT_EQ(window.clientRect.bottom, 600);
     EXPECT_EQ(platform::screenWidth(), 800);
     EXPECT_EQ(window.playArea.left, 80);
     EXPECT_EQ(window.playArea.top, 60);

@@ -101,7 +101,8 @@ TEST_F(MessageQueueTest, MouseGoesToTheTopWindowUnderItOrToTheCapture) {
     messages = drain();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].window, &popup);
-    EXPECT_EQ(messages[0].x, -50);
+    // Left of the window, as a 16-bit word.
+    EXPECT_EQ(messages[0].x, 65536 - 50);
     platform::releaseCapture();
 }
 

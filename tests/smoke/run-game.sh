@@ -2,12 +2,14 @@
 # Starts the real program on the SDL back end and lets it quit the way a user does: it closes its
 # window, answers Yes and cuts the closing screen short (YARLO_AUTOQUIT). Passes when the program
 # ends by itself with exit code 0.
-#   run-game.sh PROGRAM DATA_FOLDER [x11]
-# With "x11" it runs under a virtual X server; otherwise with SDL's dummy video driver.
+#   run-game.sh PROGRAM DATA_FOLDER [x11|dummy] [AUTOQUIT]
+# With "x11" it runs under a virtual X server; otherwise with SDL's dummy video driver. AUTOQUIT is
+# the way it quits (YARLO_AUTOQUIT, 1 by default; "menu" quits through the menu's Exit).
 set -u
 program=$1
 data=$2
 mode=${3:-dummy}
+autoquit=${4:-1}
 
 # The start-up checks want the main archive; until the build makes one, a stand-in serves.
 work=$data
@@ -17,7 +19,7 @@ if ! ls "$data" 2>/dev/null | grep -qi '^poker\.prf$'; then
 fi
 cd "$work" || exit 1
 
-export YARLO_AUTOQUIT=1 SDL_AUDIODRIVER=dummy
+export YARLO_AUTOQUIT=$autoquit SDL_AUDIODRIVER=dummy
 if [ "$mode" = x11 ]; then
     # The X and GL libraries keep memory to the end that the leak checker cannot tell from a leak
     # (some in drivers loaded and unloaded by name); our own leaks show in the dummy-driver run.
