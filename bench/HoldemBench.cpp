@@ -1,0 +1,78 @@
+// Time of one Texas Hold'em decision, which the play script makes synchronously inside a frame. The
+// slowest is the first turn of a betting round after the flop, when the seat's hand is analysed
+// against every holding of every class; later turns of the round reuse that analysis.
+#include "cards/CardList.h"
+#include "opponents/BoardAiSeatMemory.h"
+#include "opponents/HoldemAi.h"
+#include "opponents/SeatPersonality.h"
+#include "table/BettingPot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+CardList cards(std::initializer_list<CardCode> codes) {
+    CardList list;
+    for (CardCode c : codes)
+        list.add(c);
+    return list;
+}
+
+// Eight seats on the flop: seats 0..6 have bet, raised and called; seat 7 is to act.
+struct FlopTable {
+    std::unique_ptr<SeatPersonality> players[BOARD_AI_SEATS];
+    BettingPot pot;
+    BoardAiView view;
+
+    FlopTable() {
+        for (auto& p : players)
+            p = std::make_unique<SeatPersonality>();
+        pot.beginHand(BOARD_AI_SEATS);
+        pot.beginRound(0, 3);
+        pot.bet(10);
+        pot.raise(10);
+        for (int i = 0; i < 5; ++i)
+            pot.call();
+        for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
+            view.inHand[s] = true;
+            view.potIndex[s] = s;
+        }
+        view.seat = 7;
+        view.player = players[7].get();
+        view.pot = &pot;
+        view.hole = cards(
+            {CardCode::compose(CARD_RANK_ACE, SUIT_HEARTS), CardCode::compose(CARD_RANK_JACK, SUIT_HEARTS)});
+        view.board = cards({CardCode::compose(CARD_RANK_NINE, SUIT_HEARTS),
+                            CardCode::compose(CARD_RANK_TEN, SUIT_CLUBS),
+                            CardCode::compose(CARD_RANK_TWO, SUIT_HEARTS)});
+    }
+};
+
+void flopFirstTurn(benchmark::State& state) {
+    FlopTable table;
+    int actions = 0;
+    for (auto _ : state) {
+        BoardAiSeatMemory::roundAnalysed[7] = -1;
+        actions += holdemAiDecide(table.view, 3, 8, 8);
+    }
+    benchmark::DoNotOptimize(actions);
+}
+
+void flopLaterTurn(benchmark::State& state) {
+    FlopTable table;
+    BoardAiSeatMemory::roundAnalysed[7] = -1;
+    holdemAiDecide(table.view, 3, 8, 8);
+    int actions = 0;
+    for (auto _ : state)
+        actions += holdemAiDecide(table.view, 3, 8, 8);
+    benchmark::DoNotOptimize(actions);
+}
+
+BENCHMARK(flopFirstTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(flopLaterTurn)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

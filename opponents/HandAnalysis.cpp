@@ -1,0 +1,182 @@
+#include "opponents/HandAnalysis.h"
+
+#include "cards/HandEvaluator.h"
+
+namespace {
+
+// Cards of each low rank 1 (ace) .. 13 (king); index 0 unused.
+struct LowRankCounts {
+    int of[14] = {};
+
+    explicit LowRankCounts(const CardList& cards) {
+        for (CardCode card : cards)
+            ++of[card.rank().lowRank()];
+    }
+};
+
+// The low value of five distinct ranks given in rising order: the highest on top, then downwards.
+HandValue lowValueOfRanks(const int ranks[5]) {
+    return HandValue::make(HAND_HIGH_CARD, HandRank(static_cast<uint8_t>(ranks[4])),
+                           HandRank(static_cast<uint8_t>(ranks[3])), HandRank(static_cast<uint8_t>(ranks[2])),
+                           HandRank(static_cast<uint8_t>(ranks[1])),
+                           HandRank(static_cast<uint8_t>(ranks[0])));
+}
+
+HandValue splitValueOfTop(int top) {
+    return HandValue::make(HAND_HIGH_CARD, HandRank(static_cast<uint8_t>(top)));
+}
+
+// The highest ace-high rank and the lowest ace-low rank of one suit among the cards, 0 when none.
+struct SuitExtremes {
+    int highest = 0;
+    int lowest = 0;
+
+    SuitExtremes(const CardList& cards, SuitCode suit) {
+        for (CardCode card : cards) {
+            if (card.suit() != suit || card.rank() == CARD_RANK_WILD)
+                continue;
+            const int high = card.rank().highRank();
+            const int low = card.rank().lowRank();
+            if (high > highest)
+                highest = high;
+            if (lowest == 0 || low < lowest)
+                lowest = low;
+        }
+    }
+};
+
+// The highest card of a suit as a split value: the ace gives 1, the best, down to the deuce 13.
+HandValue highCardOfSuitValue(const CardList& cards, SuitCode suit) {
+    const SuitExtremes extremes(cards, suit);
+    return extremes.highest ? splitValueOfTop(15 - extremes.highest) : WORST_SPLIT_VALUE;
+}
+
+} // namespace
+
+CardList bestOmahaHand(const CardList& hole, const CardList& board, int high, int acesHigh, int acesLow,
+                       int straightsAndFlushes) {
+    HandValue best = high ? HandValue::make(HAND_HIGH_CARD, RANK_NONE) : WORST_SPLIT_VALUE;
+    // The chosen hole and board positions; -1 while nothing was chosen.
+    int bestHole[2] = {-1, -1};
+    int bestBoard[3] = {-1, -1, -1};
+    const bool triples = board.count > 3;
+    CardCode cards[5];
+
+    auto consider = [&](int h1, int h2, const int* at, int boardCards) {
+        cards[0] = hole[h1];
+        cards[1] = hole[h2];
+        for (int i = 0; i < boardCards; ++i)
+            cards[2 + i] = board[at[i]];
+        const HandValue v =
+            evaluateCards(cards, 2 + boardCards, high, acesHigh, acesLow, straightsAndFlushes);
+        if (high ? v > best : v < best) {
+            best = v;
+            bestHole[0] = h1;
+            bestHole[1] = h2;
+            for (int i = 0; i < 3; ++i)
+                bestBoard[i] = i < boardCards ? at[i] : -1;
+        }
+    };
+
+    for (int h1 = 0; h1 < hole.count; ++h1) {
+        for (int h2 = h1 + 1; h2 < hole.count; ++h2) {
+            if (!triples) {
+                const int whole[3] = {0, 1, 2};
+                consider(h1, h2, whole, board.count);
+                continue;
+            }
+            for (int b1 = 0; b1 < board.count; ++b1)
+                for (int b2 = b1 + 1; b2 < board.count; ++b2)
+                    for (int b3 = b2 + 1; b3 < board.count; ++b3) {
+                        const int at[3] = {b1, b2, b3};
+                        consider(h1, h2, at, 3);
+                    }
+        }
+    }
+
+    CardList chosen;
+    if (bestHole[0] < 0)
+        return chosen;
+    chosen.add(hole[bestHole[0]]);
+    chosen.add(hole[bestHole[1]]);
+    for (int at : bestBoard)
+        if (at >= 0)
+            chosen.add(board[at]);
+    return chosen;
+}
+
+HandValue bestOmahaHandValue(const CardList& hole, const CardList& board, int high, int acesHigh, int acesLow,
+                             int straightsAndFlushes) {
+    const CardList chosen = bestOmahaHand(hole, board, high, acesHigh, acesLow, straightsAndFlushes);
+    HandValue value;
+    return evaluateHand(chosen, value, high, acesHigh, acesLow, straightsAndFlushes);
+}
+
+HandValue bestOmahaLowHand(const CardList& hole, const CardList& board) {
+    const LowRankCounts inHole(hole);
+    const LowRankCounts onBoard(board);
+    int holeRanks = 0, boardRanks = 0, eitherRanks = 0;
+    for (int rank = 1; rank <= 8; ++rank) {
+        holeRanks += inHole.of[rank] > 0;
+        boardRanks += onBoard.of[rank] > 0;
+        eitherRanks += inHole.of[rank] > 0 || onBoard.of[rank] > 0;
+    }
+    if (holeRanks < 2 || boardRanks < 3 || eitherRanks < 5)
+        return EIGHT_OR_BETTER_QUALIFIER;
+
+    // One upward pass: a rank on both sides stays open until the other ranks force it to a side.
+    int ranks[5];
+    int taken = 0, holeOnly = 0, boardOnly = 0, either = 0;
+    for (int rank = 1; rank <= 8 && taken < 5; ++rank) {
+        const bool h = inHole.of[rank] > 0;
+        const bool b = onBoard.of[rank] > 0;
+        if (h && b) {
+            ++either;
+        } else if (h && holeOnly < 2) {
+            ++holeOnly;
+            while (either + holeOnly > 2) {
+                --either;
+                ++boardOnly;
+            }
+        } else if (b && boardOnly < 3) {
+            ++boardOnly;
+            while (either + boardOnly > 3) {
+                --either;
+                ++holeOnly;
+            }
+        } else {
+            continue;
+        }
+        ranks[taken++] = rank;
+    }
+    return lowValueOfRanks(ranks);
+}
+
+HandValue lowHandValue(const CardList& cards) {
+    const LowRankCounts counts(cards);
+    int ranks[5];
+    int found = 0;
+    for (int rank = 1; rank <= 13 && found < 5; ++rank)
+        if (counts.of[rank] > 0)
+            ranks[found++] = rank;
+    if (found == 5)
+        return lowValueOfRanks(ranks);
+    HandValue value;
+    return evaluateHand(cards, value, 0, 0, 1, 0);
+}
+
+HandValue highSpadeValue(const CardList& cards) {
+    return highCardOfSuitValue(cards, SUIT_SPADES);
+}
+
+HandValue queenOfSpadesValue(const CardList& cards) {
+    return cards.contains(CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES)) ? splitValueOfTop(RANK_LOW_ACE)
+                                                                           : WORST_SPLIT_VALUE;
+}
+
+HandValue suitSplitValue(const CardList& cards, SuitCode suit, int high) {
+    if (high)
+        return highCardOfSuitValue(cards, suit);
+    const SuitExtremes extremes(cards, suit);
+    return extremes.lowest ? splitValueOfTop(extremes.lowest) : WORST_SPLIT_VALUE;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cards/CardCode.h"
+#include "cards/CardList.h"
+#include "cards/HandValue.h"
+
+// Hand values beyond a plain evaluation: Omaha hands of exactly two hole and three board cards,
+// ace-to-five lows of any number of cards, and the split values that decide the second half of
+// the pot in the split-card games. Pure functions.
+//
+// Low and split values compare smaller-wins. A hand with nothing that qualifies gets the worst
+// value, larger than every real low or split value.
+constexpr HandValue WORST_SPLIT_VALUE = HandValue::make(HAND_FIVE_OF_A_KIND, RANK_ACE);
+// The eight-or-better qualifier: a low must be below it to take a low half.
+constexpr HandValue EIGHT_OR_BETTER_QUALIFIER = HandValue::make(HAND_HIGH_CARD, RANK_NINE);
+
+// The cards of the best (high) or lowest (low) hand made of exactly two hole cards and three board
+// cards, or two hole cards with the whole board when it holds three cards or fewer; the switches are
+// those of evaluateHand. The first candidate in the order of hole pairs, then board triples, wins a
+// tie; the cards come hole pair first. Fewer than two hole cards give an empty list.
+CardList bestOmahaHand(const CardList& hole, const CardList& board, int high, int acesHigh, int acesLow,
+                       int straightsAndFlushes);
+HandValue bestOmahaHandValue(const CardList& hole, const CardList& board, int high, int acesHigh, int acesLow,
+                             int straightsAndFlushes);
+
+// The eight-or-better Omaha low of two hole ranks and three board ranks, all five distinct; exactly
+// the qualifier (which never wins) when no such low exists.
+HandValue bestOmahaLowHand(const CardList& hole, const CardList& board);
+
+// The ace-to-five low of any number of cards: the five lowest distinct ranks, or, with fewer than
+// five, the low evaluation of all the cards (pairs and all). No qualifier is applied.
+HandValue lowHandValue(const CardList& cards);
+
+// Split values: the highest spade (the ace of spades best), the queen of spades held or not, and the
+// highest (high set) or lowest card of a suit. Wild cards belong to no suit.
+HandValue highSpadeValue(const CardList& cards);
+HandValue queenOfSpadesValue(const CardList& cards);
+HandValue suitSplitValue(const CardList& cards, SuitCode suit, int high);
