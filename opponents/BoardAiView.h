@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class BettingPot;
+class PokerTable;
 class SeatPersonality;
 
 // What a board-game decision reads of the table, for the seat whose turn it is: its personality
@@ -31,3 +32,7 @@ struct BoardAiView {
                 visit(s, potIndex[s]);
     }
 };
+
+// The view of the table for the seat whose turn it is: its hole cards, the board seat's cards, the
+// venue, the pot and every occupied seat still taking part in the hand, as the play scripts keep them.
+BoardAiView boardAiViewOf(const PokerTable& table, int16_t seat);

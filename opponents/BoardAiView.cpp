@@ -1,0 +1,25 @@
+#include "opponents/BoardAiView.h"
+
+#include "table/Player.h"
+#include "table/PokerTable.h"
+
+BoardAiView boardAiViewOf(const PokerTable& table, int16_t seat) {
+    BoardAiView view;
+    view.seat = seat;
+    view.venue = table.getVenue();
+    view.pot = &table.pot;
+    if (Player* player = table.getSeat(seat)) {
+        view.player = player;
+        view.hole = player->handCards();
+    }
+    if (table.boardSeat)
+        view.board = table.boardSeat->handCards();
+    for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
+        const Player* other = table.getSeat(s);
+        if (!other || other->getKind() == PLAYER_EMPTY || !other->isInHand())
+            continue;
+        view.inHand[s] = true;
+        view.potIndex[s] = static_cast<int16_t>(other->getPotIndex());
+    }
+    return view;
+}
