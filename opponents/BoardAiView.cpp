@@ -3,6 +3,16 @@
 #include "table/Player.h"
 #include "table/PokerTable.h"
 
+namespace {
+
+// A seat's in-hand state: 0 not dealt in, 1 playing, 2 all-in, 3 folded. Only the playing and all-in
+// seats can still win the pot, so only they are opponents to the decision.
+bool stillHasAStake(int32_t inHandState) {
+    return inHandState == 1 || inHandState == 2;
+}
+
+} // namespace
+
 BoardAiView boardAiViewOf(const PokerTable& table, int16_t seat) {
     BoardAiView view;
     view.seat = seat;
@@ -16,7 +26,7 @@ BoardAiView boardAiViewOf(const PokerTable& table, int16_t seat) {
         view.board = table.boardSeat->handCards();
     for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
         const Player* other = table.getSeat(s);
-        if (!other || other->getKind() == PLAYER_EMPTY || !other->isInHand())
+        if (!other || other->getKind() == PLAYER_EMPTY || !stillHasAStake(other->isInHand()))
             continue;
         view.inHand[s] = true;
         view.potIndex[s] = static_cast<int16_t>(other->getPotIndex());

@@ -5,6 +5,7 @@
 #include "opponents/HoldemAnalysis.h"
 #include "opponents/SeatPersonality.h"
 #include "table/BettingPot.h"
+#include "table/PokerTable.h"
 
 #include <cmath>
 
@@ -115,6 +116,14 @@ AiAction holdemAiDecide(const BoardAiView& view, int16_t round, int16_t dealtIn,
     const AiAction action = round == 0 ? holdemAiPreflop(view, round, dealtIn, stillIn)
                                        : holdemAiPostflop(view, round, dealtIn, stillIn);
     return boardAiLegalAction(*view.pot, action);
+}
+
+AiAction holdemAiDecide(int16_t round, int16_t dealtIn, int16_t stillIn) {
+    // Only a table with a seat to act has a decision to make.
+    if (!theTable || !theTable->getSeat(theTable->getCurrentSeat()))
+        return AI_CHECK;
+    const BoardAiView view = boardAiViewOf(*theTable, static_cast<int16_t>(theTable->getCurrentSeat()));
+    return holdemAiDecide(view, round, dealtIn, stillIn);
 }
 
 AiAction holdemAiPreflop(const BoardAiView& view, int16_t, int16_t dealtIn, int16_t stillIn) {

@@ -11,6 +11,8 @@
 // answer is always an action the pot allows at this moment; for a bet or a raise the seat's bet
 // style is set. Called for a computer seat to act and for the human seat for the tutorial's advice.
 AiAction holdemAiDecide(const BoardAiView& view, int16_t round, int16_t dealtIn, int16_t stillIn);
+// The same for the current seat of the table (theTable), as the play script calls it.
+AiAction holdemAiDecide(int16_t round, int16_t dealtIn, int16_t stillIn);
 
 // The steps, for the tests and the other board games' reading.
 AiAction holdemAiPreflop(const BoardAiView& view, int16_t round, int16_t dealtIn, int16_t stillIn);
