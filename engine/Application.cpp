@@ -137,6 +137,8 @@ int Application::run() {
     theGame = nullptr;
     delete resourceLibrary;
     resourceLibrary = nullptr;
+    // The screen palette was a cached resource of that library.
+    palette = nullptr;
     delete mainWindow;
     mainWindow = nullptr;
     delete tickTimer;

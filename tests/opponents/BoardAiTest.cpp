@@ -1,7 +1,7 @@
 #include "opponents/BoardAi.h"
 
 #include "BoardAiTable.h"
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 #include "opponents/HoldemAi.h"
 
 #include <gtest/gtest.h>

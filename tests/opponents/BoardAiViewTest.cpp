@@ -1,6 +1,6 @@
 #include "opponents/BoardAiView.h"
 
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 #include "opponents/HoldemAi.h"
 #include "table/Player.h"
 #include "table/TableFakes.h"

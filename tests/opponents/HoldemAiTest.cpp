@@ -1,7 +1,7 @@
 #include "opponents/HoldemAi.h"
 
 #include "BoardAiTable.h"
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 #include "opponents/HoldemAnalysis.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "opponents/MoodRules.h"
 
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "table/DealersChoice.h"
 
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(DealersChoiceTest, RotationStartsFromTheStartSeatWhileNeitherHasStarted) {
     EXPECT_EQ(d.dealerSeat, 1);
     EXPECT_EQ(d.rulesGame, GAME_FRIDAY_7_CARD_STUD_HI_LO);
     EXPECT_EQ(d.result, 1);
-    EXPECT_EQ(draws.bounds(), (std::vector<int16_t>{10}));
+    EXPECT_EQ(draws.bounds, (std::vector<int16_t>{10}));
 }
 
 TEST(DealersChoiceTest, RotationStartsFromTheDealerWhenTheOtherRotationHasStarted) {
@@ -102,7 +102,7 @@ TEST(DealersChoiceTest, RotationStartsFromTheDealerWhenTheOtherRotationHasStarte
     EXPECT_TRUE(d.openPanel);
     EXPECT_EQ(d.result, 0);
     EXPECT_EQ(d.rulesGame, -1);
-    EXPECT_EQ(draws.left(), 1u) << "a human dealer draws nothing";
+    EXPECT_EQ(draws.drawsLeft(), 1u) << "a human dealer draws nothing";
 }
 
 TEST(DealersChoiceTest, ComputerDealerOfPersonalitySixWithDrawNineDealsOmaha) {

@@ -1,6 +1,6 @@
 #include "TableFakes.h"
 
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 #include "table/Player.h"
 
 #include <gtest/gtest.h>

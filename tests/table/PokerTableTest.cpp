@@ -1,6 +1,6 @@
 #include "TableFakes.h"
 
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 #include "table/GameList.h"
 #include "table/Player.h"
 
@@ -59,7 +59,7 @@ TEST(PokerTableTest, AFreshTableFollowsItsSettings) {
         }
         EXPECT_EQ(characters.size(), 7u);
         EXPECT_EQ(table.rotations.startSeat, 3);
-        EXPECT_EQ(draws.left(), 0u);
+        EXPECT_EQ(draws.drawsLeft(), 0u);
         EXPECT_STREQ(f.seat(c.humanSeat).nameLabel.text, "Alice");
     }
 }

@@ -1,6 +1,6 @@
 #include "table/PotChipLayout.h"
 
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST(PotChipLayoutTest, CashClassesDrawFromTheirPictures) {
         ScriptedDraws draws({int16_t(c.pictures - 1)});
         EXPECT_EQ(layout.choosePicture(c.amount, CHIP_STYLE_CASH), c.firstPicture + c.pictures - 1)
             << c.amount;
-        EXPECT_EQ(draws.bounds(), (std::vector<int16_t>{c.pictures})) << c.amount;
+        EXPECT_EQ(draws.bounds, (std::vector<int16_t>{c.pictures})) << c.amount;
     }
 }
 
@@ -54,7 +54,7 @@ TEST(PotChipLayoutTest, CashRedrawsTheLastPictureOfItsClass) {
     EXPECT_EQ(layout.choosePicture(10, CHIP_STYLE_CASH), 3523);
     EXPECT_EQ(layout.choosePicture(10, CHIP_STYLE_CASH), 3525); // 3523 again is drawn anew
     EXPECT_EQ(layout.choosePicture(50, CHIP_STYLE_CASH), 3533); // another class remembers its own
-    EXPECT_EQ(draws.left(), 0u);
+    EXPECT_EQ(draws.drawsLeft(), 0u);
 }
 
 TEST(PotChipLayoutTest, FiveThousandNotesAvoidTheirLastFour) {
@@ -62,7 +62,7 @@ TEST(PotChipLayoutTest, FiveThousandNotesAvoidTheirLastFour) {
     ScriptedDraws draws({0, 1, 2, 3, 0, 1, 2, 3, 4, 0});
     for (int32_t expected : {3581, 3582, 3583, 3584, 3585, 3581})
         EXPECT_EQ(layout.choosePicture(5000, CHIP_STYLE_CASH), expected);
-    EXPECT_EQ(draws.left(), 0u);
+    EXPECT_EQ(draws.drawsLeft(), 0u);
 }
 
 TEST(PotChipLayoutTest, PlainChipsTakeTheMeanOfTwoDrawsInsideTheArea) {
@@ -73,7 +73,7 @@ TEST(PotChipLayoutTest, PlainChipsTakeTheMeanOfTwoDrawsInsideTheArea) {
         EXPECT_EQ(spot.x, 315 + 15);
         EXPECT_EQ(spot.y, 193 + 35);
         EXPECT_EQ(spot.priority, 2);
-        EXPECT_EQ(draws.bounds(), (std::vector<int16_t>{64, 64, 74, 74}));
+        EXPECT_EQ(draws.bounds, (std::vector<int16_t>{64, 64, 74, 74}));
     }
     {
         ScriptedDraws draws({63, 63, 73, 73});
@@ -118,7 +118,7 @@ TEST(PotChipLayoutTest, CashKeepsClearOfTheLastThreeSpots) {
     PotChipSpot second = layout.place(3541, 50, 30, CHIP_STYLE_CASH, false);
     EXPECT_EQ(second.x, 238); // (218, 150) and (237, 140) lay within 30 of the first
     EXPECT_EQ(second.y, 140);
-    EXPECT_EQ(draws.bounds(), (std::vector<int16_t>{242, 144, 242, 144, 242, 144, 242, 144}));
+    EXPECT_EQ(draws.bounds, (std::vector<int16_t>{242, 144, 242, 144, 242, 144, 242, 144}));
 }
 
 TEST(PotChipLayoutTest, TheEighthCashDrawStands) {
@@ -128,7 +128,7 @@ TEST(PotChipLayoutTest, TheEighthCashDrawStands) {
     PotChipSpot crowded = layout.place(3541, 50, 30, CHIP_STYLE_CASH, false);
     EXPECT_EQ(crowded.x, 208);
     EXPECT_EQ(crowded.y, 140);
-    EXPECT_EQ(draws.left(), 0u);
+    EXPECT_EQ(draws.drawsLeft(), 0u);
 }
 
 TEST(PotChipLayoutTest, FixedPointsCountAmongTheLastThreeSpots) {
@@ -138,7 +138,7 @@ TEST(PotChipLayoutTest, FixedPointsCountAmongTheLastThreeSpots) {
     PotChipSpot spot = layout.place(3541, 50, 30, CHIP_STYLE_CASH, false);
     EXPECT_EQ(spot.x, 208); // (208, 197) lay next to the fixed note
     EXPECT_EQ(spot.y, 140);
-    EXPECT_EQ(draws.left(), 0u);
+    EXPECT_EQ(draws.drawsLeft(), 0u);
 }
 
 } // namespace

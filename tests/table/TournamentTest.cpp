@@ -1,6 +1,6 @@
 #include "TableFakes.h"
 
-#include "ScriptedDraws.h"
+#include "support/ScriptedDraws.h"
 #include "table/HighScoreTable.h"
 #include "table/Player.h"
 
@@ -29,7 +29,7 @@ TEST(TournamentTest, StartingSetsTheHumansMoneyAsideAndSeatsFreshOpponents) {
         {
             ScriptedDraws draws(RESEAT_DRAWS);
             table.startTournament(16, 1000, c.leaveEmpty);
-            EXPECT_EQ(draws.left(), 0u);
+            EXPECT_EQ(draws.drawsLeft(), 0u);
         }
         table.setStakesMultiplier(1);
         table.setTableLevel(3);

@@ -17,6 +17,9 @@ public:
     explicit ScriptedDraws(std::initializer_list<int16_t> script = {}) : answers(script) {
         setRandomBelowHook(&ScriptedDraws::answer, this);
     }
+    explicit ScriptedDraws(const std::vector<int16_t>& script) : answers(script) {
+        setRandomBelowHook(&ScriptedDraws::answer, this);
+    }
     ~ScriptedDraws() { setRandomBelowHook(nullptr, nullptr); }
     ScriptedDraws(const ScriptedDraws&) = delete;
     ScriptedDraws& operator=(const ScriptedDraws&) = delete;
