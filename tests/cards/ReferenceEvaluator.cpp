@@ -117,6 +117,8 @@ bool better(HandValue a, HandValue b, EvaluatorSwitches s) {
 // matter for a flush: the wild cards either all take the suit the real cards share, or break it.
 HandValue bestWithWilds(const Card* cards, int realCount, int wild, EvaluatorSwitches s) {
     static std::unordered_map<uint64_t, HandValue> known;
+    if (realCount < 0 || realCount > 5)
+        return HandValue{};
     const int m = realCount + wild;
     Card real[5];
     bool oneSuit = true;
