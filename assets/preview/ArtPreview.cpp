@@ -6,7 +6,7 @@
 #include "assets/MasterPalette.h"
 #include "assets/TableLayout.h"
 #include "assets/TextFace.h"
-#include "assets/preview/PngFile.h"
+#include "assets/PngWriter.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -11,13 +11,12 @@ data=$2
 mode=${3:-dummy}
 autoquit=${4:-1}
 
-# The start-up checks want the main archive; until the build makes one, a stand-in serves.
-work=$data
-if ! ls "$data" 2>/dev/null | grep -qi '^poker\.prf$'; then
-    work=$(mktemp -d)
-    : > "$work/poker.prf"
+# The program runs from the build's data folder, where the build writes its archives.
+if [ ! -f "$data/poker.prf" ]; then
+    echo "no poker.prf in $data: the build did not generate the archives" >&2
+    exit 1
 fi
-cd "$work" || exit 1
+cd "$data" || exit 1
 
 export YARLO_AUTOQUIT=$autoquit SDL_AUDIODRIVER=dummy
 if [ "$mode" = x11 ]; then
@@ -29,5 +28,4 @@ else
     SDL_VIDEODRIVER=dummy timeout 60 "$program"
 fi
 status=$?
-[ "$work" != "$data" ] && rm -rf "$work"
 exit $status
