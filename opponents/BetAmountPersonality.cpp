@@ -39,8 +39,7 @@ int16_t r(int32_t n) {
 } // namespace
 
 void BetAmountPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, BET_AMOUNT_ROWS, sizeof BET_AMOUNT_ROWS / sizeof BET_AMOUNT_ROWS[0],
-                  style);
+    loadRows(BET_AMOUNT_ROWS, style);
 }
 
 int32_t chooseBetAmount(const BetAmountPersonality& personality, int16_t betStyle, int32_t unit,

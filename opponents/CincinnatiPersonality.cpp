@@ -33,6 +33,5 @@ const StyleRow CINCINNATI_ROWS[] = {
 } // namespace
 
 void CincinnatiPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, CINCINNATI_ROWS, sizeof CINCINNATI_ROWS / sizeof CINCINNATI_ROWS[0],
-                  style);
+    loadRows(CINCINNATI_ROWS, style);
 }

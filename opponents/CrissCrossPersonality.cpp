@@ -34,6 +34,5 @@ const StyleRow CRISS_CROSS_ROWS[] = {
 } // namespace
 
 void CrissCrossPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, CRISS_CROSS_ROWS, sizeof CRISS_CROSS_ROWS / sizeof CRISS_CROSS_ROWS[0],
-                  style);
+    loadRows(CRISS_CROSS_ROWS, style);
 }

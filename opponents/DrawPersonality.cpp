@@ -71,5 +71,5 @@ const StyleRow DRAW_ROWS[] = {
 } // namespace
 
 void DrawPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, DRAW_ROWS, sizeof DRAW_ROWS / sizeof DRAW_ROWS[0], style);
+    loadRows(DRAW_ROWS, style);
 }

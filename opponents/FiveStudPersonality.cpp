@@ -32,6 +32,5 @@ const StyleRow FIVE_STUD_ROWS[] = {
 } // namespace
 
 void FiveStudPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, FIVE_STUD_ROWS, sizeof FIVE_STUD_ROWS / sizeof FIVE_STUD_ROWS[0],
-                  style);
+    loadRows(FIVE_STUD_ROWS, style);
 }

@@ -131,7 +131,7 @@ const int16_t PLAY_CHANCE_BY_STYLE[STYLE_COUNT][6][7] = {
 } // namespace
 
 void HoldemPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, HOLDEM_ROWS, sizeof HOLDEM_ROWS / sizeof HOLDEM_ROWS[0], style);
+    loadRows(HOLDEM_ROWS, style);
     const int16_t* table = &PLAY_CHANCE_BY_STYLE[styleColumn(style)][0][0];
     for (int16_t i = 0; i < 42; ++i)
         values[PREFLOP_PLAY_CHANCE + i] = table[i];

@@ -106,5 +106,5 @@ const StyleRow LOWBALL_ROWS[] = {
 } // namespace
 
 void LowballPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, LOWBALL_ROWS, sizeof LOWBALL_ROWS / sizeof LOWBALL_ROWS[0], style);
+    loadRows(LOWBALL_ROWS, style);
 }

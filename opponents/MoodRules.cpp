@@ -12,6 +12,12 @@ int16_t narrow(int32_t v) {
     return static_cast<int16_t>(v);
 }
 
+// The sum of a draw below a and then one below b, sequenced so the pool is read in that order.
+int32_t twoDraws(int16_t a, int16_t b) {
+    int32_t first = r(a);
+    return first + r(b);
+}
+
 } // namespace
 
 double moodPercent(int16_t v) {
@@ -71,15 +77,12 @@ int16_t moodThreshold(int16_t v, int16_t mood, int16_t a, int16_t b, int16_t c) 
     switch (mood) {
     case MOOD_PLAIN:
         return v;
-    case MOOD_TIGHT: {
-        int16_t first = r(a);
-        return narrow(v + first + r(a));
-    }
+    case MOOD_TIGHT:
+        return narrow(v + twoDraws(a, a));
     case MOOD_LOOSE:
     case MOOD_LOOSER: {
         int16_t bound = mood == MOOD_LOOSE ? b : c;
-        int16_t first = r(bound);
-        int16_t lowered = narrow(v - first - r(bound));
+        int16_t lowered = narrow(v - twoDraws(bound, bound));
         return lowered < 1 ? 1 : lowered;
     }
     default:
@@ -143,15 +146,13 @@ double moodPlayTable(int16_t v, int16_t mood) {
     case MOOD_PLAIN:
         return v * 0.01;
     case MOOD_TIGHT: {
-        int16_t first = r(30);
-        int16_t lowered = narrow(v - first - r(30));
+        int16_t lowered = narrow(v - twoDraws(30, 30));
         return (lowered < 0 ? 0 : lowered) * 0.01;
     }
     case MOOD_LOOSE:
     case MOOD_LOOSER: {
         int16_t bound = mood == MOOD_LOOSE ? 30 : 60;
-        int16_t first = r(bound);
-        double raised = narrow(v + first + r(bound)) * 0.01;
+        double raised = narrow(v + twoDraws(bound, bound)) * 0.01;
         return raised > 1.0 ? 1.0 : raised;
     }
     default:
@@ -170,15 +171,12 @@ int16_t tournamentMood(const TournamentStanding& standing) {
 
     if (standing.place == 1) {
         int32_t lead = -gapInBigBets / span;
-        int16_t first = r(5);
-        return first + r(5) < lead ? MOOD_TIGHT : MOOD_PLAIN;
+        return twoDraws(5, 5) < lead ? MOOD_TIGHT : MOOD_PLAIN;
     }
     int32_t trailing = gapInBigBets / span;
-    int16_t first = r(5);
-    if (first + r(7) < trailing)
+    if (twoDraws(5, 7) < trailing)
         return r(3) == 0 ? MOOD_LOOSE : MOOD_LOOSER;
-    first = r(3);
-    if (first + r(3) < trailing)
+    if (twoDraws(3, 3) < trailing)
         return r(3) == 0 ? MOOD_PLAIN : MOOD_LOOSE;
     return MOOD_PLAIN;
 }

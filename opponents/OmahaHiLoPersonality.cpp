@@ -36,6 +36,5 @@ const StyleRow OMAHA_HI_LO_ROWS[] = {
 } // namespace
 
 void OmahaHiLoPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, OMAHA_HI_LO_ROWS, sizeof OMAHA_HI_LO_ROWS / sizeof OMAHA_HI_LO_ROWS[0],
-                  style);
+    loadRows(OMAHA_HI_LO_ROWS, style);
 }

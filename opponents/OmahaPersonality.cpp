@@ -39,5 +39,5 @@ const StyleRow OMAHA_ROWS[] = {
 } // namespace
 
 void OmahaPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, OMAHA_ROWS, sizeof OMAHA_ROWS / sizeof OMAHA_ROWS[0], style);
+    loadRows(OMAHA_ROWS, style);
 }

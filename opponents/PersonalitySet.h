@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The ten playing styles; every personality number maps to one of them.
@@ -35,6 +36,11 @@ template <int16_t COUNT> struct PersonalitySet {
     int16_t values[COUNT] = {};
 
     int16_t operator[](int16_t field) const { return values[field]; }
+
+    // Fills the values from a family's table of rows for one style.
+    template <size_t ROW_COUNT> void loadRows(const StyleRow (&rows)[ROW_COUNT], int16_t style) {
+        loadStyleRows(values, COUNT, rows, static_cast<int16_t>(ROW_COUNT), style);
+    }
 };
 
 // The slot of a value kept per grade, stored grade 3 first: grade 1, 2 or 3, any other reads grade 3.

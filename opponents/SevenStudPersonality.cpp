@@ -32,6 +32,5 @@ const StyleRow SEVEN_STUD_ROWS[] = {
 } // namespace
 
 void SevenStudPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, SEVEN_STUD_ROWS, sizeof SEVEN_STUD_ROWS / sizeof SEVEN_STUD_ROWS[0],
-                  style);
+    loadRows(SEVEN_STUD_ROWS, style);
 }

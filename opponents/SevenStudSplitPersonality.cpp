@@ -32,6 +32,5 @@ const StyleRow SEVEN_STUD_SPLIT_ROWS[] = {
 } // namespace
 
 void SevenStudSplitPersonality::load(int16_t style) {
-    loadStyleRows(values, VALUE_COUNT, SEVEN_STUD_SPLIT_ROWS,
-                  sizeof SEVEN_STUD_SPLIT_ROWS / sizeof SEVEN_STUD_SPLIT_ROWS[0], style);
+    loadRows(SEVEN_STUD_SPLIT_ROWS, style);
 }
