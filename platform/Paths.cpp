@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/PlatformState.h"
 
 #include <algorithm>
@@ -12,19 +13,6 @@ namespace fs = std::filesystem;
 namespace platform {
 
 namespace {
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
 
 std::string join(const std::string& folder, const std::string& name) {
     if (folder.empty())
@@ -110,7 +98,7 @@ bool wildcardMatch(const char* pattern, const char* name) {
         if (*pattern == '*') {
             star = pattern++;
             afterStar = name;
-        } else if (*pattern == '?' || (*pattern && lower(*pattern) == lower(*name))) {
+        } else if (*pattern == '?' || (*pattern && lowerAscii(*pattern) == lowerAscii(*name))) {
             ++pattern;
             ++name;
         } else if (star) {

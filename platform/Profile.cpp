@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
@@ -15,18 +16,6 @@ namespace {
 
 // A settings file larger than this is not a settings file: it is left alone.
 constexpr long MAX_FILE_SIZE = 16 * 1024 * 1024;
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return i == a.size() && b[i] == 0;
-}
 
 std::string trim(const std::string& text) {
     size_t begin = 0;
@@ -118,7 +107,7 @@ void findKey(const Contents& contents, const char* section, const char* key, int
     for (int i = 0; i < static_cast<int>(contents.lines.size()); ++i) {
         const Line& line = contents.lines[i];
         if (line.kind == Line::Section) {
-            inSection = sameName(line.name, section);
+            inSection = equalsIgnoringCase(line.name, section);
             inFirst = inSection && sectionEnd < 0;
             if (inFirst)
                 sectionEnd = i;
@@ -126,7 +115,7 @@ void findKey(const Contents& contents, const char* section, const char* key, int
         }
         if (!inSection)
             continue;
-        if (line.kind == Line::Key && sameName(line.name, key)) {
+        if (line.kind == Line::Key && equalsIgnoringCase(line.name, key)) {
             keyLine = i;
             return;
         }
