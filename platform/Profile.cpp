@@ -5,9 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -124,36 +121,6 @@ void findKey(const Contents& contents, const char* section, const char* key, int
     }
 }
 
-bool writeWhole(const std::string& path, const std::string& data) {
-    const std::string temporary = path + ".new";
-    struct stat old;
-    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return false;
-    size_t done = 0;
-    bool ok = true;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
-}
-
 // A line break inside a name or value would make a line of its own: only the first line is kept.
 std::string firstLine(const char* text) {
     std::string s = text ? text : "";
@@ -207,7 +174,7 @@ bool writeProfileString(const std::string& file, const char* section, const char
     std::string data;
     for (const Line& l : contents.lines)
         data += l.text + (l.carriageReturn ? "\r\n" : "\n");
-    return writeWhole(path, data);
+    return replaceFile(path, data);
 }
 
 } // namespace platform
