@@ -170,18 +170,8 @@ bool HelpFile::load(const std::string& path, std::string& error) {
 
 bool HelpFile::save(const std::string& path, std::string& error) const {
     const std::string target = resolvePath(path);
-    const std::string temporary = target + ".tmp";
-    const std::string content = serialize();
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + temporary + ": " + std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = "cannot write " + target;
-        std::remove(temporary.c_str());
+    if (!replaceFile(target, serialize())) {
+        error = "cannot write " + target + ": " + std::strerror(errno);
         return false;
     }
     return true;

@@ -34,7 +34,6 @@ public:
     int firstLine() const { return first; }
     int visibleLines() const { return pageLines; }
     const HelpTopic& topic() const { return current; }
-    const std::string& fileError() const { return error; }
 
     void scrollBy(int lines);
     void scrollTo(int line);

@@ -1,5 +1,6 @@
 #include "platform/Menu.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/MenuBar.h"
 #include "platform/MessageQueue.h"
 #include "platform/PlatformState.h"
@@ -19,10 +20,6 @@ constexpr int ITEM_HEIGHT = 18;
 constexpr int SEPARATOR_HEIGHT = 8;
 constexpr int GUTTER = 20; // the check mark's column left of the text, the arrow's right of it
 constexpr int MIN_POPUP_WIDTH = 60;
-
-char lowerCase(int c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-}
 
 // Builds the items of one level from entries[i] on, while they are at that level or deeper.
 void buildItems(MenuNode& into, const std::vector<MenuEntry>& entries, size_t& i, int level) {
@@ -263,7 +260,7 @@ void MenuBar::startFromClick(int x, int y) {
 }
 
 bool MenuBar::startFromMnemonic(char letter) {
-    letter = lowerCase(letter);
+    letter = lowerAscii(letter);
     for (size_t i = 0; i < root_.items.size(); ++i)
         if (mnemonicOf(root_.items[i].text) == letter) {
             tracking = true;
@@ -329,7 +326,7 @@ bool MenuBar::hit(int x, int y, int& depth, int& index) {
 }
 
 void MenuBar::mnemonicInMenu(char letter) {
-    letter = lowerCase(letter);
+    letter = lowerAscii(letter);
     const int depth = static_cast<int>(levels.size()) - 1;
     if (depth == 0) {
         startFromMnemonic(letter);

@@ -1,30 +1,23 @@
 #include "platform/Paths.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/PlatformState.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 
 namespace {
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
 
 std::string join(const std::string& folder, const std::string& name) {
     if (folder.empty())
@@ -110,7 +103,7 @@ bool wildcardMatch(const char* pattern, const char* name) {
         if (*pattern == '*') {
             star = pattern++;
             afterStar = name;
-        } else if (*pattern == '?' || (*pattern && lower(*pattern) == lower(*name))) {
+        } else if (*pattern == '?' || (*pattern && lowerAscii(*pattern) == lowerAscii(*name))) {
             ++pattern;
             ++name;
         } else if (star) {
@@ -188,6 +181,39 @@ void locateFolders() {
     }
     if (!dataFolder.empty() && findFiles("*.prf").empty())
         fs::current_path(dataFolder, error);
+}
+
+bool replaceFile(const std::string& path, const std::string& data) {
+    const std::string temporary = path + ".new";
+    struct stat old;
+    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd < 0)
+        return false;
+    size_t done = 0;
+    bool ok = true;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0)
+        ok = false;
+    if (::close(fd) != 0)
+        ok = false;
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0)
+        ok = false;
+    if (!ok) {
+        const int failure = errno;
+        ::unlink(temporary.c_str());
+        errno = failure;
+    }
+    return ok;
 }
 
 } // namespace platform

@@ -11,6 +11,10 @@ namespace platform {
 std::string resolvePath(const std::string& gamePath);
 std::FILE* openFile(const std::string& gamePath, const char* mode);
 bool fileExists(const std::string& gamePath);
+// Writes the bytes to a temporary name beside the file (a path as resolvePath gives it) and renames
+// that into place, keeping the old file's permissions, so that a crash leaves the old file or the
+// new one, never a torn one. False, with errno set, when the file cannot be written.
+bool replaceFile(const std::string& path, const std::string& data);
 
 // Names of the files in a folder that match a wildcard ("*" and "?", any case), sorted, so that the
 // order is the same on every machine: "resource\*.prf" gives the archives in "resource".

@@ -91,10 +91,6 @@ void stop() {
     s.backend = nullptr;
 }
 
-bool isStarted() {
-    return state().backend != nullptr;
-}
-
 Backend& backend() {
     Backend* b = state().backend;
     return b ? *b : fallback();

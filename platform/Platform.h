@@ -8,7 +8,6 @@ namespace platform {
 // (no windows, an empty queue, no scripted answers). stop() closes the screen and forgets it all.
 void start(Backend& backend);
 void stop();
-bool isStarted();
 Backend& backend();
 
 // The machine as the back end reports it.

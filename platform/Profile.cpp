@@ -1,12 +1,10 @@
 #include "platform/Profile.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Paths.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -15,18 +13,6 @@ namespace {
 
 // A settings file larger than this is not a settings file: it is left alone.
 constexpr long MAX_FILE_SIZE = 16 * 1024 * 1024;
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(const std::string& a, const char* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return i == a.size() && b[i] == 0;
-}
 
 std::string trim(const std::string& text) {
     size_t begin = 0;
@@ -118,7 +104,7 @@ void findKey(const Contents& contents, const char* section, const char* key, int
     for (int i = 0; i < static_cast<int>(contents.lines.size()); ++i) {
         const Line& line = contents.lines[i];
         if (line.kind == Line::Section) {
-            inSection = sameName(line.name, section);
+            inSection = equalsIgnoringCase(line.name, section);
             inFirst = inSection && sectionEnd < 0;
             if (inFirst)
                 sectionEnd = i;
@@ -126,43 +112,13 @@ void findKey(const Contents& contents, const char* section, const char* key, int
         }
         if (!inSection)
             continue;
-        if (line.kind == Line::Key && sameName(line.name, key)) {
+        if (line.kind == Line::Key && equalsIgnoringCase(line.name, key)) {
             keyLine = i;
             return;
         }
         if (inFirst && !trim(line.text).empty())
             sectionEnd = i;
     }
-}
-
-bool writeWhole(const std::string& path, const std::string& data) {
-    const std::string temporary = path + ".new";
-    struct stat old;
-    const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0)
-        return false;
-    size_t done = 0;
-    bool ok = true;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0)
-        ok = false;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
 }
 
 // A line break inside a name or value would make a line of its own: only the first line is kept.
@@ -218,7 +174,7 @@ bool writeProfileString(const std::string& file, const char* section, const char
     std::string data;
     for (const Line& l : contents.lines)
         data += l.text + (l.carriageReturn ? "\r\n" : "\n");
-    return writeWhole(path, data);
+    return replaceFile(path, data);
 }
 
 } // namespace platform

@@ -254,18 +254,6 @@ const uint8_t* composedFrame() {
     return state().frame.data();
 }
 
-const uint32_t* composedImage() {
-    return state().image.data();
-}
-
-int composedImageWidth() {
-    return state().imageWidth;
-}
-
-int composedImageHeight() {
-    return state().imageHeight;
-}
-
 void setCursor(CursorShape shape) {
     state().cursor = shape;
     backend().setCursor(shape);

@@ -39,9 +39,5 @@ const Color* palette();
 void presentScreen();
 // The windows composed (screenWidth() x screenHeight() palette indices, the client area's pixels).
 const uint8_t* composedFrame();
-// The whole frame in colour (0xAARRGGBB), menu bar included, as last presented.
-const uint32_t* composedImage();
-int composedImageWidth();
-int composedImageHeight();
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/UiFont.h"
 
+#include "platform/AsciiCase.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -130,10 +132,6 @@ UiFont& UiFont::iconMark() {
     return font;
 }
 
-bool UiFont::isLoaded() const {
-    return impl->face != nullptr;
-}
-
 int UiFont::textWidth(const std::string& text, bool mnemonics) {
     int width = 0;
     walk(text, mnemonics, [&](uint32_t code, bool) { width += impl->glyph(code).advance; });
@@ -162,22 +160,9 @@ char mnemonicOf(const std::string& text) {
             ++i;
             continue;
         }
-        const char c = text[i + 1];
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        return lowerAscii(text[i + 1]);
     }
     return 0;
-}
-
-std::string withoutMnemonics(const std::string& text) {
-    std::string plain;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == '&')
-            continue;
-        plain += text[i];
-    }
-    return plain;
 }
 
 } // namespace platform

@@ -21,7 +21,6 @@ public:
     static UiFont& iconMark();
 
     ~UiFont();
-    bool isLoaded() const;
     int ascent() const { return ascent_; }
     int lineHeight() const { return lineHeight_; }
     int textWidth(const std::string& text, bool mnemonics = false);
@@ -39,7 +38,5 @@ private:
 
 // The lower-cased letter a "&" marks in a menu or button text, 0 when none.
 char mnemonicOf(const std::string& text);
-// The text without its "&" marks.
-std::string withoutMnemonics(const std::string& text);
 
 } // namespace platform

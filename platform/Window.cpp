@@ -101,10 +101,6 @@ void releaseCapture() {
     state().capture = nullptr;
 }
 
-Window* captureWindow() {
-    return state().capture;
-}
-
 void setActiveWindow(Window* window) {
     state().active = window;
     // The active window comes to the top, as a pop-up that takes the keys should.

@@ -106,7 +106,6 @@ Window* windowAt(int x, int y);
 // coordinates are client pixels as 16-bit unsigned words (a drag left of the window gives x near 65535).
 void setCapture(Window* window);
 void releaseCapture();
-Window* captureWindow();
 
 // Keys go to the active window (the main window when none was chosen); an activated pop-up comes to
 // the top. Clicks do not activate a pop-up; the game activates its own (a modal panel when it shows).
