@@ -179,15 +179,7 @@ void PokerTable::init() {
 }
 
 void PokerTable::makeLabel(DisplayText& label, int32_t y, int32_t priority, const char* text) {
-    label.x = 0;
-    label.y = y;
-    label.width = 640;
-    label.height = 20;
-    label.font = 5;
-    label.priority = priority;
-    label.align = ALIGN_HCENTER | ALIGN_VCENTER;
-    label.shown = false;
-    label.made = true;
+    makeText(label, 0, y, 640, 5, priority);
     label.setText(text);
     room_.updateText(label);
 }
