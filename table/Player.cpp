@@ -301,12 +301,16 @@ void Player::addDealtRange(CardList& out, int first, int last,
             out.add(convert(*card));
 }
 
-CardList Player::handCards() const {
+CardList Player::handCardsAs(CardCode (*convert)(const PlayingCard&)) const {
     CardList out;
     for (int i = 0; i < cardCount(); ++i)
         if (PlayingCard* card = cardAt(i))
-            out.add(evalCard(*card));
+            out.add(convert(*card));
     return out;
+}
+
+CardList Player::handCards() const {
+    return handCardsAs(&Player::evalCard);
 }
 
 CardList Player::allCards() const {
@@ -320,11 +324,7 @@ CardList Player::allCards() const {
 }
 
 CardList Player::handCardsQueenWild() const {
-    CardList out;
-    for (int i = 0; i < cardCount(); ++i)
-        if (PlayingCard* card = cardAt(i))
-            out.add(evalCardQueenWild(*card));
-    return out;
+    return handCardsAs(&Player::evalCardQueenWild);
 }
 
 CardList Player::upCards() const {

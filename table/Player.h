@@ -159,6 +159,7 @@ private:
     // The card that was dealt at position n of the hand (0 the first), null past the end.
     PlayingCard* dealtCard(int n) const;
     void addDealtRange(CardList& out, int first, int last, CardCode (*convert)(const PlayingCard&)) const;
+    CardList handCardsAs(CardCode (*convert)(const PlayingCard&)) const;
     void showPicture(DisplayPicture& picture, bool shown);
 };
 
