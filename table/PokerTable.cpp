@@ -38,10 +38,6 @@ constexpr int32_t DEFAULT_CARD_BACK = 2910;
 // The cels every seat button takes while its seat is taken.
 constexpr int32_t SEAT_TAKEN_CEL = 2;
 
-int32_t seatAfter(int32_t seat) {
-    return seat >= 7 || seat < 0 ? 0 : seat + 1;
-}
-
 bool validSeat(int32_t seat) {
     return seat >= 0 && seat < 8;
 }
