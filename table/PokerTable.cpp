@@ -42,6 +42,10 @@ bool validSeat(int32_t seat) {
     return seat >= 0 && seat < 8;
 }
 
+bool occupied(const Player* seat) {
+    return seat && seat->getKind() != PLAYER_EMPTY;
+}
+
 int32_t lowWord(int32_t value) {
     return static_cast<int16_t>(value & 0xFFFF);
 }
@@ -611,7 +615,7 @@ void PokerTable::advanceDealer() {
     // Bounded: with every seat empty the dealer would circle for ever.
     for (int step = 0; step < 8; ++step) {
         seat = seatAfter(seat);
-        if (seats[seat] && seats[seat]->getKind() != PLAYER_EMPTY)
+        if (occupied(seats[seat]))
             break;
     }
     setDealer(seat);
@@ -625,7 +629,7 @@ void PokerTable::moveDealerToOccupiedSeat() {
     int32_t seat = validSeat(dealer) ? dealer : 0;
     bool found = false;
     for (int step = 0; step <= 11; ++step) {
-        if (seats[seat] && seats[seat]->getKind() != PLAYER_EMPTY) {
+        if (occupied(seats[seat])) {
             found = true;
             break;
         }
@@ -646,7 +650,7 @@ void PokerTable::moveDealerToOccupiedSeat() {
 int32_t PokerTable::moveDealerForHand() {
     int32_t inHand[TABLE_SEATS] = {};
     for (int i = 0; i < TABLE_SEATS; ++i)
-        inHand[i] = seats[i] && seats[i]->getKind() != PLAYER_EMPTY && seats[i]->isInHand();
+        inHand[i] = occupied(seats[i]) && seats[i]->isInHand();
     const bool friday = getVenue() == VENUE_FRIDAY_NIGHT && getFamily() != FAMILY_STUD;
     int32_t& rotation = friday ? rotations.fridayRotationSeat : rotations.mainRotationSeat;
     const int32_t other = friday ? rotations.mainRotationSeat : rotations.fridayRotationSeat;
@@ -796,7 +800,7 @@ void PokerTable::startTournament(int32_t hands, int32_t buyIn, int32_t leaveEmpt
     tournamentHandsPlayed = 0;
     reseatOpponents(leaveEmpty);
     for (Player* seat : seats) {
-        if (!seat || seat->getKind() == PLAYER_EMPTY)
+        if (!occupied(seat))
             continue;
         if (seat->getKind() == PLAYER_HUMAN)
             seat->setReserve(seat->getMoney() - buyIn);
@@ -851,7 +855,7 @@ void PokerTable::getSeatStanding(int32_t seat, int16_t& place, int32_t& behind) 
         return;
     int32_t richest = 0;
     for (int32_t i = 0; i < 8; ++i) {
-        if (i == seat || !seats[i] || seats[i]->getKind() == PLAYER_EMPTY)
+        if (i == seat || !occupied(seats[i]))
             continue;
         if (seats[i]->getMoney() > me->getMoney())
             ++place;
@@ -865,7 +869,7 @@ int32_t PokerTable::checkTournamentEnd(int16_t& place, int32_t& winnerMoney) {
     place = 0;
     int withChips = 0;
     for (Player* seat : seats)
-        if (seat && seat->getKind() != PLAYER_EMPTY && seat->getMoney() >= getChipUnit())
+        if (occupied(seat) && seat->getMoney() >= getChipUnit())
             ++withChips;
     if (withChips >= 2 && tournamentHandsPlayed < tournamentLength)
         return -1;
@@ -874,7 +878,7 @@ int32_t PokerTable::checkTournamentEnd(int16_t& place, int32_t& winnerMoney) {
     bool tie = false;
     for (int32_t i = 0; i < 8; ++i) {
         Player* seat = seats[i];
-        if (!seat || seat->getKind() == PLAYER_EMPTY)
+        if (!occupied(seat))
             continue;
         if (best < 0 || seat->getMoney() > seats[best]->getMoney()) {
             best = i;
@@ -908,7 +912,7 @@ void PokerTable::endTournament() {
         room_.showSeatButton(i);
         room_.setSeatButtonCels(i, SEAT_TAKEN_CEL, SEAT_TAKEN_CEL, SEAT_TAKEN_CEL, SEAT_TAKEN_CEL);
         Player* seat = seats[i];
-        if (!seat || seat->getKind() == PLAYER_EMPTY)
+        if (!occupied(seat))
             continue;
         if (seat->getKind() == PLAYER_HUMAN) {
             seat->setMoney(seat->getMoney() + seat->getReserve());
