@@ -402,6 +402,20 @@ void Player::updatePicture(DisplayPicture& picture) {
     table.room().updatePicture(picture);
 }
 
+void Player::showText(DisplayText& text, bool shown) {
+    if (!text.made)
+        return;
+    text.shown = shown;
+    updateText(text);
+}
+
+void Player::showLabelText(DisplayText& label, const char* text) {
+    if (!label.made)
+        return;
+    label.setText(text);
+    showText(label, true);
+}
+
 void Player::showPicture(DisplayPicture& picture, bool shown) {
     if (!picture.made)
         return;
@@ -460,12 +474,8 @@ void Player::hideSeat() {
     if (character)
         character->stop();
     DisplayText* labels[2] = {&nameLabel, &moneyLabel};
-    for (DisplayText* label : labels) {
-        if (!label->made)
-            continue;
-        label->shown = false;
-        updateText(*label);
-    }
+    for (DisplayText* label : labels)
+        showText(*label, false);
     showPicture(namePlate, false);
 }
 
@@ -473,10 +483,7 @@ void Player::showSeat() {
     if (character)
         character->start();
     showPicture(namePlate, true);
-    if (nameLabel.made) {
-        nameLabel.shown = true;
-        updateText(nameLabel);
-    }
+    showText(nameLabel, true);
     showMoney();
 }
 
@@ -506,41 +513,23 @@ void Player::createHandLabels() {
 }
 
 void Player::showHandCategory(HandCategory category) {
-    if (!handNameLabel1.made)
-        return;
-    handNameLabel1.setText(handCategoryName(category));
-    handNameLabel1.shown = true;
-    updateText(handNameLabel1);
+    showLabelText(handNameLabel1, handCategoryName(category));
 }
 
 void Player::showHandValue(HandValue value) {
-    if (!handNameLabel1.made)
-        return;
-    handNameLabel1.setText(handValueText(value).text);
-    handNameLabel1.shown = true;
-    updateText(handNameLabel1);
+    showLabelText(handNameLabel1, handValueText(value).text);
 }
 
 void Player::showLowHandValue(HandValue value) {
-    if (!handNameLabel2.made)
-        return;
-    handNameLabel2.setText(handValueText(value).text);
-    handNameLabel2.shown = true;
-    updateText(handNameLabel2);
+    showLabelText(handNameLabel2, handValueText(value).text);
 }
 
 void Player::hideHandName() {
-    if (!handNameLabel1.made)
-        return;
-    handNameLabel1.shown = false;
-    updateText(handNameLabel1);
+    showText(handNameLabel1, false);
 }
 
 void Player::hideHandNames() {
-    if (!handNameLabel2.made)
-        return;
-    handNameLabel2.shown = false;
-    updateText(handNameLabel2);
+    showText(handNameLabel2, false);
 }
 
 void Player::showBalloon() {
@@ -608,10 +597,6 @@ void Player::showAction(int32_t code, int32_t amount) {
 
 void Player::hideActionLabels() {
     DisplayText* lines[2] = {&actionLine1, &actionLine2};
-    for (DisplayText* line : lines) {
-        if (!line->made)
-            continue;
-        line->shown = false;
-        updateText(*line);
-    }
+    for (DisplayText* line : lines)
+        showText(*line, false);
 }
