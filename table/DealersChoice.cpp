@@ -18,10 +18,6 @@ constexpr GameIndex CHARACTER_CHOICES[10][3] = {
     {GAME_CINCINNATI, GAME_THE_BITCH, GAME_FRIDAY_OMAHA},                              // 10
 };
 
-int32_t seatAfter(int32_t seat) {
-    return seat >= TABLE_SEATS - 1 ? 0 : seat + 1;
-}
-
 } // namespace
 
 int32_t advanceRotation(int32_t& rotationSeat, int32_t otherRotationSeat, int32_t startSeat, int32_t dealer,
@@ -31,7 +27,7 @@ int32_t advanceRotation(int32_t& rotationSeat, int32_t otherRotationSeat, int32_
     // Bounded: a hand without seats must not spin forever.
     int32_t seat = rotationSeat;
     for (int step = 0; step < TABLE_SEATS; ++step) {
-        seat = seatAfter(seat < 0 ? TABLE_SEATS - 1 : seat);
+        seat = seatAfter(seat);
         if (inHand[seat]) {
             rotationSeat = seat;
             break;

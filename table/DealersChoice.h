@@ -7,6 +7,11 @@
 
 constexpr int TABLE_SEATS = 8;
 
+// The seat after another round the table: 0 after the last, and after anything that names no seat.
+constexpr int32_t seatAfter(int32_t seat) {
+    return seat >= TABLE_SEATS - 1 || seat < 0 ? 0 : seat + 1;
+}
+
 // The dealer rotations of the table: the seat that dealt last in each (-1 while none has), and where
 // a rotation starts while neither has started.
 struct DealerRotations {

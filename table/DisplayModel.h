@@ -37,3 +37,7 @@ struct DisplayPicture {
     bool made = false;
     void* view = nullptr;
 };
+
+// Set a label or picture up in its place, hidden, and mark it made; labels are 20 high and centred.
+void makeText(DisplayText& text, int32_t x, int32_t y, int32_t width, int32_t font, int32_t priority);
+void makePicture(DisplayPicture& picture, int32_t number, int32_t x, int32_t y, int32_t priority);

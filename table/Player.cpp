@@ -28,27 +28,6 @@ constexpr int32_t STUD_MARKER_PICTURE = 3710;
 constexpr int32_t LABEL_PRIORITY = 401;
 constexpr int32_t BALLOON_PRIORITY = 500;
 
-void makeText(DisplayText& text, int32_t x, int32_t y, int32_t width, int32_t font, int32_t priority) {
-    text.x = x;
-    text.y = y;
-    text.width = width;
-    text.height = 20;
-    text.font = font;
-    text.priority = priority;
-    text.align = ALIGN_HCENTER | ALIGN_VCENTER;
-    text.shown = false;
-    text.made = true;
-}
-
-void makePicture(DisplayPicture& picture, int32_t number, int32_t x, int32_t y, int32_t priority) {
-    picture.picture = number;
-    picture.x = x;
-    picture.y = y;
-    picture.priority = priority;
-    picture.shown = false;
-    picture.made = true;
-}
-
 ObjectList* newList(ObjectList* old) {
     if (old) {
         old->removeAll();
@@ -322,12 +301,16 @@ void Player::addDealtRange(CardList& out, int first, int last,
             out.add(convert(*card));
 }
 
-CardList Player::handCards() const {
+CardList Player::handCardsAs(CardCode (*convert)(const PlayingCard&)) const {
     CardList out;
     for (int i = 0; i < cardCount(); ++i)
         if (PlayingCard* card = cardAt(i))
-            out.add(evalCard(*card));
+            out.add(convert(*card));
     return out;
+}
+
+CardList Player::handCards() const {
+    return handCardsAs(&Player::evalCard);
 }
 
 CardList Player::allCards() const {
@@ -341,11 +324,7 @@ CardList Player::allCards() const {
 }
 
 CardList Player::handCardsQueenWild() const {
-    CardList out;
-    for (int i = 0; i < cardCount(); ++i)
-        if (PlayingCard* card = cardAt(i))
-            out.add(evalCardQueenWild(*card));
-    return out;
+    return handCardsAs(&Player::evalCardQueenWild);
 }
 
 CardList Player::upCards() const {
@@ -423,6 +402,20 @@ void Player::updatePicture(DisplayPicture& picture) {
     table.room().updatePicture(picture);
 }
 
+void Player::showText(DisplayText& text, bool shown) {
+    if (!text.made)
+        return;
+    text.shown = shown;
+    updateText(text);
+}
+
+void Player::showLabelText(DisplayText& label, const char* text) {
+    if (!label.made)
+        return;
+    label.setText(text);
+    showText(label, true);
+}
+
 void Player::showPicture(DisplayPicture& picture, bool shown) {
     if (!picture.made)
         return;
@@ -481,12 +474,8 @@ void Player::hideSeat() {
     if (character)
         character->stop();
     DisplayText* labels[2] = {&nameLabel, &moneyLabel};
-    for (DisplayText* label : labels) {
-        if (!label->made)
-            continue;
-        label->shown = false;
-        updateText(*label);
-    }
+    for (DisplayText* label : labels)
+        showText(*label, false);
     showPicture(namePlate, false);
 }
 
@@ -494,10 +483,7 @@ void Player::showSeat() {
     if (character)
         character->start();
     showPicture(namePlate, true);
-    if (nameLabel.made) {
-        nameLabel.shown = true;
-        updateText(nameLabel);
-    }
+    showText(nameLabel, true);
     showMoney();
 }
 
@@ -527,41 +513,23 @@ void Player::createHandLabels() {
 }
 
 void Player::showHandCategory(HandCategory category) {
-    if (!handNameLabel1.made)
-        return;
-    handNameLabel1.setText(handCategoryName(category));
-    handNameLabel1.shown = true;
-    updateText(handNameLabel1);
+    showLabelText(handNameLabel1, handCategoryName(category));
 }
 
 void Player::showHandValue(HandValue value) {
-    if (!handNameLabel1.made)
-        return;
-    handNameLabel1.setText(handValueText(value).text);
-    handNameLabel1.shown = true;
-    updateText(handNameLabel1);
+    showLabelText(handNameLabel1, handValueText(value).text);
 }
 
 void Player::showLowHandValue(HandValue value) {
-    if (!handNameLabel2.made)
-        return;
-    handNameLabel2.setText(handValueText(value).text);
-    handNameLabel2.shown = true;
-    updateText(handNameLabel2);
+    showLabelText(handNameLabel2, handValueText(value).text);
 }
 
 void Player::hideHandName() {
-    if (!handNameLabel1.made)
-        return;
-    handNameLabel1.shown = false;
-    updateText(handNameLabel1);
+    showText(handNameLabel1, false);
 }
 
 void Player::hideHandNames() {
-    if (!handNameLabel2.made)
-        return;
-    handNameLabel2.shown = false;
-    updateText(handNameLabel2);
+    showText(handNameLabel2, false);
 }
 
 void Player::showBalloon() {
@@ -629,10 +597,6 @@ void Player::showAction(int32_t code, int32_t amount) {
 
 void Player::hideActionLabels() {
     DisplayText* lines[2] = {&actionLine1, &actionLine2};
-    for (DisplayText* line : lines) {
-        if (!line->made)
-            continue;
-        line->shown = false;
-        updateText(*line);
-    }
+    for (DisplayText* line : lines)
+        showText(*line, false);
 }

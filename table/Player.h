@@ -159,6 +159,10 @@ private:
     // The card that was dealt at position n of the hand (0 the first), null past the end.
     PlayingCard* dealtCard(int n) const;
     void addDealtRange(CardList& out, int first, int last, CardCode (*convert)(const PlayingCard&)) const;
+    CardList handCardsAs(CardCode (*convert)(const PlayingCard&)) const;
+    // Labels and pictures not made yet are left alone.
+    void showText(DisplayText& text, bool shown);
+    void showLabelText(DisplayText& label, const char* text);
     void showPicture(DisplayPicture& picture, bool shown);
 };
 

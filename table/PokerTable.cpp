@@ -38,12 +38,12 @@ constexpr int32_t DEFAULT_CARD_BACK = 2910;
 // The cels every seat button takes while its seat is taken.
 constexpr int32_t SEAT_TAKEN_CEL = 2;
 
-int32_t seatAfter(int32_t seat) {
-    return seat >= 7 || seat < 0 ? 0 : seat + 1;
-}
-
 bool validSeat(int32_t seat) {
     return seat >= 0 && seat < 8;
+}
+
+bool occupied(const Player* seat) {
+    return seat && seat->getKind() != PLAYER_EMPTY;
 }
 
 int32_t lowWord(int32_t value) {
@@ -179,15 +179,7 @@ void PokerTable::init() {
 }
 
 void PokerTable::makeLabel(DisplayText& label, int32_t y, int32_t priority, const char* text) {
-    label.x = 0;
-    label.y = y;
-    label.width = 640;
-    label.height = 20;
-    label.font = 5;
-    label.priority = priority;
-    label.align = ALIGN_HCENTER | ALIGN_VCENTER;
-    label.shown = false;
-    label.made = true;
+    makeText(label, 0, y, 640, 5, priority);
     label.setText(text);
     room_.updateText(label);
 }
@@ -623,7 +615,7 @@ void PokerTable::advanceDealer() {
     // Bounded: with every seat empty the dealer would circle for ever.
     for (int step = 0; step < 8; ++step) {
         seat = seatAfter(seat);
-        if (seats[seat] && seats[seat]->getKind() != PLAYER_EMPTY)
+        if (occupied(seats[seat]))
             break;
     }
     setDealer(seat);
@@ -637,7 +629,7 @@ void PokerTable::moveDealerToOccupiedSeat() {
     int32_t seat = validSeat(dealer) ? dealer : 0;
     bool found = false;
     for (int step = 0; step <= 11; ++step) {
-        if (seats[seat] && seats[seat]->getKind() != PLAYER_EMPTY) {
+        if (occupied(seats[seat])) {
             found = true;
             break;
         }
@@ -658,7 +650,7 @@ void PokerTable::moveDealerToOccupiedSeat() {
 int32_t PokerTable::moveDealerForHand() {
     int32_t inHand[TABLE_SEATS] = {};
     for (int i = 0; i < TABLE_SEATS; ++i)
-        inHand[i] = seats[i] && seats[i]->getKind() != PLAYER_EMPTY && seats[i]->isInHand();
+        inHand[i] = occupied(seats[i]) && seats[i]->isInHand();
     const bool friday = getVenue() == VENUE_FRIDAY_NIGHT && getFamily() != FAMILY_STUD;
     int32_t& rotation = friday ? rotations.fridayRotationSeat : rotations.mainRotationSeat;
     const int32_t other = friday ? rotations.mainRotationSeat : rotations.fridayRotationSeat;
@@ -808,7 +800,7 @@ void PokerTable::startTournament(int32_t hands, int32_t buyIn, int32_t leaveEmpt
     tournamentHandsPlayed = 0;
     reseatOpponents(leaveEmpty);
     for (Player* seat : seats) {
-        if (!seat || seat->getKind() == PLAYER_EMPTY)
+        if (!occupied(seat))
             continue;
         if (seat->getKind() == PLAYER_HUMAN)
             seat->setReserve(seat->getMoney() - buyIn);
@@ -863,7 +855,7 @@ void PokerTable::getSeatStanding(int32_t seat, int16_t& place, int32_t& behind) 
         return;
     int32_t richest = 0;
     for (int32_t i = 0; i < 8; ++i) {
-        if (i == seat || !seats[i] || seats[i]->getKind() == PLAYER_EMPTY)
+        if (i == seat || !occupied(seats[i]))
             continue;
         if (seats[i]->getMoney() > me->getMoney())
             ++place;
@@ -877,7 +869,7 @@ int32_t PokerTable::checkTournamentEnd(int16_t& place, int32_t& winnerMoney) {
     place = 0;
     int withChips = 0;
     for (Player* seat : seats)
-        if (seat && seat->getKind() != PLAYER_EMPTY && seat->getMoney() >= getChipUnit())
+        if (occupied(seat) && seat->getMoney() >= getChipUnit())
             ++withChips;
     if (withChips >= 2 && tournamentHandsPlayed < tournamentLength)
         return -1;
@@ -886,7 +878,7 @@ int32_t PokerTable::checkTournamentEnd(int16_t& place, int32_t& winnerMoney) {
     bool tie = false;
     for (int32_t i = 0; i < 8; ++i) {
         Player* seat = seats[i];
-        if (!seat || seat->getKind() == PLAYER_EMPTY)
+        if (!occupied(seat))
             continue;
         if (best < 0 || seat->getMoney() > seats[best]->getMoney()) {
             best = i;
@@ -920,7 +912,7 @@ void PokerTable::endTournament() {
         room_.showSeatButton(i);
         room_.setSeatButtonCels(i, SEAT_TAKEN_CEL, SEAT_TAKEN_CEL, SEAT_TAKEN_CEL, SEAT_TAKEN_CEL);
         Player* seat = seats[i];
-        if (!seat || seat->getKind() == PLAYER_EMPTY)
+        if (!occupied(seat))
             continue;
         if (seat->getKind() == PLAYER_HUMAN) {
             seat->setMoney(seat->getMoney() + seat->getReserve());
