@@ -3,6 +3,7 @@
 
 #include "CardText.h"
 #include "ReferenceEvaluator.h"
+#include "support/FullDeck.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ namespace {
 
 // Random hands: `count` cards of which `wild` are wild, the rest different real cards.
 std::vector<CardCode> randomHand(std::mt19937& rng, int count, int wild) {
-    static std::vector<CardCode> deck = [] {
-        std::vector<CardCode> cards;
-        for (uint8_t suit = SUIT_CLUBS; suit <= SUIT_SPADES; suit += 0x10)
-            for (uint8_t rank = CARD_RANK_TWO; rank <= CARD_RANK_ACE; ++rank)
-                cards.push_back(CardCode::compose(rank, suit));
-        return cards;
-    }();
+    static const std::vector<CardCode> deck = fullDeck();
     std::vector<CardCode> hand;
     hand.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count - wild; ++i) {

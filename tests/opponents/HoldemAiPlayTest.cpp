@@ -1,7 +1,7 @@
 #include "opponents/HoldemAi.h"
 
 #include "BoardAiTable.h"
-#include "FullDeck.h"
+#include "support/FullDeck.h"
 #include "engine/RandomPool.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "opponents/HoldemAnalysis.h"
 
-#include "FullDeck.h"
+#include "support/FullDeck.h"
 #include "cards/CardText.h"
 #include "cards/HandEvaluator.h"
 
