@@ -14,7 +14,7 @@ namespace {
 
 // Random hands: `count` cards of which `wild` are wild, the rest different real cards.
 std::vector<CardCode> randomHand(std::mt19937& rng, int count, int wild) {
-    static const std::vector<CardCode> deck = fullDeck();
+    static std::vector<CardCode> deck = fullDeck();
     std::vector<CardCode> hand;
     hand.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count - wild; ++i) {
