@@ -126,6 +126,14 @@ CursorSprite* roomCursor() {
     return room && room->plane ? room->plane->cursor : nullptr;
 }
 
+// Blackens the part of rect inside the client area of a surface whose pitch is the client width.
+void clearRect(uint8_t* surface, const platform::Rect& clientRect, const platform::Rect& rect) {
+    const platform::Rect r = intersectionOf(rect, clientRect);
+    for (int y = r.top; y < r.bottom; ++y)
+        std::memset(surface + static_cast<size_t>(y) * clientRect.width() + r.left, 0,
+                    static_cast<size_t>(r.width()));
+}
+
 void copyRows(const Bitmap& from, const platform::Rect& source, uint8_t* to, int toPitch, int toX, int toY) {
     for (int row = 0; row < source.height(); ++row) {
         const int fromRow = from.height() - 1 - (source.top + row);
@@ -256,10 +264,7 @@ void paint(MainWindow& self) {
 void MainWindow::fillBlack(const platform::Rect&) {
     if (!surface)
         return;
-    const platform::Rect area = intersectionOf(playArea, clientRect);
-    for (int y = area.top; y < area.bottom; ++y)
-        std::memset(surface + static_cast<size_t>(y) * clientRect.width() + area.left, 0,
-                    static_cast<size_t>(area.width()));
+    clearRect(surface, clientRect, playArea);
     present();
 }
 
@@ -286,16 +291,10 @@ void MainWindow::blitRect(const platform::Rect& rect) {
 void MainWindow::paintBorders() {
     if (!surface)
         return;
-    const int pitch = clientRect.width();
-    auto fill = [&](const platform::Rect& band) {
-        const platform::Rect r = intersectionOf(band, clientRect);
-        for (int y = r.top; y < r.bottom; ++y)
-            std::memset(surface + static_cast<size_t>(y) * pitch + r.left, 0, static_cast<size_t>(r.width()));
-    };
-    fill({0, 0, clientRect.right, playArea.top});
-    fill({0, 0, playArea.left, clientRect.bottom});
-    fill({0, playArea.bottom, clientRect.right, clientRect.bottom});
-    fill({playArea.right, 0, clientRect.right, clientRect.bottom});
+    clearRect(surface, clientRect, {0, 0, clientRect.right, playArea.top});
+    clearRect(surface, clientRect, {0, 0, playArea.left, clientRect.bottom});
+    clearRect(surface, clientRect, {0, playArea.bottom, clientRect.right, clientRect.bottom});
+    clearRect(surface, clientRect, {playArea.right, 0, clientRect.right, clientRect.bottom});
 }
 
 void MainWindow::resized(int clientWidth, int clientHeight, int minimised) {
