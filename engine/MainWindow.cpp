@@ -50,10 +50,6 @@ int buttonBit(const platform::Message& message) {
     return message.button == platform::BUTTON_RIGHT ? MOD_RIGHT_BUTTON : MOD_LEFT_BUTTON;
 }
 
-RoomBase* currentRoom() {
-    return theGame ? theGame->currentRoom : nullptr;
-}
-
 void sendToGame(InputEvent& event) {
     if (theGame)
         theGame->handleEvent(event);
@@ -122,7 +118,7 @@ platform::CursorShape cursorShape(int cursor) {
 
 // The background plane's cursor sprite of the current room, when there is one.
 CursorSprite* roomCursor() {
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     return room && room->plane ? room->plane->cursor : nullptr;
 }
 
@@ -221,7 +217,7 @@ void MainWindow::show() {
 void MainWindow::hide() {
     if (window)
         window->hide();
-    if (RoomBase* room = currentRoom()) {
+    if (RoomBase* room = currentGameRoom()) {
         for (ObjectListNode* node = room->children.head; node; node = node->next) {
             auto* child = static_cast<Plane*>(node->item);
             if (child && child->window)
@@ -345,7 +341,7 @@ void MainWindow::place(int x, int y, int clientWidth, int clientHeight) {
 }
 
 int MainWindow::hitTest(int, int) {
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     return room && room->modal() ? HIT_ERROR : HIT_CLIENT;
 }
 
@@ -382,7 +378,7 @@ void ChildWindow::show() {
 }
 
 int ChildWindow::hitTest(int, int y) {
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     if (room && room->modal() && room->modal() != plane)
         return HIT_ERROR;
     if (y < DRAG_BAND_ROWS && platform::activeWindow()) {
@@ -483,7 +479,7 @@ void childWindowProc(platform::Window& window, const platform::Message& message)
     switch (message.kind) {
     case platform::MessageKind::Close: {
         // Closing a panel asks to quit the program, unless a modal panel is up.
-        RoomBase* room = currentRoom();
+        RoomBase* room = currentGameRoom();
         if (room && room->modal())
             break;
         if (platform::Window* main = platform::mainWindow()) {
