@@ -76,7 +76,7 @@ void keyEvent(MainWindow& self, int code) {
 }
 
 bool isNavigationKey(int code) {
-    return (code >= 0x1C && code <= 0x1F) || (code >= 0x21 && code <= 0x28);
+    return (code >= 0x1C && code <= 0x1F) || (code >= platform::KEY_PAGE_UP && code <= platform::KEY_DOWN);
 }
 
 // Keys are the same for both kinds of window.
