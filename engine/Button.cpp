@@ -59,7 +59,7 @@ void Button::enable() {
     enabled = 1;
     pressed = 0;
     int hover = 0;
-    RoomBase* room = theGame ? theGame->currentRoom : nullptr;
+    RoomBase* room = currentGameRoom();
     if (room && room->plane && room->plane->cursor) {
         const CursorSprite& cursor = *room->plane->cursor;
         hover = containsPoint(cursor.x() + cursor.hotX, cursor.y() + cursor.hotY);

@@ -1,5 +1,6 @@
 #include "engine/CelBitmap.h"
 
+#include "engine/LittleEndian.h"
 #include "engine/Memory.h"
 #include "engine/Palette.h"
 #include "engine/ResourceHooks.h"
@@ -10,7 +11,7 @@
 namespace {
 
 int16_t read16(const uint8_t* at) {
-    return int16_t(at[0] | at[1] << 8);
+    return int16_t(readLittle16(at));
 }
 
 // Payload bytes of a run, or -1 for an unknown kind.

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Help.h"
+#include "engine/InputEvent.h"
 #include "engine/MainWindow.h"
 #include "engine/PanelCancelButton.h"
 #include "engine/PanelHelpButton.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr char KEY_ENTER = 13;
-constexpr char KEY_SPACE = 32;
-constexpr char KEY_ESCAPE = 27;
 // Between the buttons of a row.
 constexpr int GAP_LEFT = 2;
 constexpr int GAP_RIGHT = 3;

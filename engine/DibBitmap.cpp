@@ -1,5 +1,6 @@
 #include "engine/DibBitmap.h"
 
+#include "engine/LittleEndian.h"
 #include "engine/Memory.h"
 #include "engine/Palette.h"
 #include "engine/ResourceHooks.h"
@@ -14,14 +15,6 @@ uint8_t pictureColours[256][4];
 namespace {
 
 constexpr int bmpHeaderSize = 54;
-
-uint32_t read32(const uint8_t* at) {
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
-
-uint16_t read16(const uint8_t* at) {
-    return uint16_t(at[0] | at[1] << 8);
-}
 
 // Each picture index to the first screen index of exactly its colour; 0 stays transparent.
 void buildIndexMap(uint8_t map[256]) {
@@ -68,11 +61,11 @@ DibBitmap::DibBitmap(int type, int id, ResourceLibrary* library) : Bitmap(type, 
 int DibBitmap::decodeBmp(const uint8_t* file, int size) {
     if (!file || size < bmpHeaderSize)
         return 0;
-    const int width = read16(file + 18);
-    const int height = read16(file + 22);
-    const int compression = read16(file + 30);
-    const uint32_t stored = read32(file + 46);
-    const uint32_t pixelOffset = read32(file + 10);
+    const int width = readLittle16(file + 18);
+    const int height = readLittle16(file + 22);
+    const int compression = readLittle16(file + 30);
+    const uint32_t stored = readLittle32(file + 46);
+    const uint32_t pixelOffset = readLittle32(file + 10);
     // The table has room for 256 colours; a larger count is read as 256.
     const int colours = stored == 0 || stored > 256 ? 256 : int(stored);
     if (bmpHeaderSize + 4 * colours > size || pixelOffset > uint32_t(size) || width > MAX_WIDTH)

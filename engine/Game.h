@@ -59,6 +59,12 @@ private:
 };
 
 extern Game* theGame;
+
+// The room on screen, or null before the game object exists.
+inline RoomBase* currentGameRoom() {
+    return theGame ? theGame->currentRoom : nullptr;
+}
+
 // The platform clock in milliseconds at the start of the current frame.
 extern uint64_t frameStartTime;
 // Set until the player selection has chosen a player.

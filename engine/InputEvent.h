@@ -7,6 +7,8 @@
 class Plane;
 
 enum : int { EVENT_MOUSE_DOWN = 0, EVENT_MOUSE_UP = 1, EVENT_MOUSE_MOVE = 2, EVENT_KEY = 3 };
+// Character codes a key event carries that the engine's controls act on.
+enum : int { KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_ESCAPE = 27, KEY_SPACE = 32 };
 enum : int { MOD_SHIFT = 1, MOD_CTRL = 2, MOD_ALT = 4, MOD_LEFT_BUTTON = 8, MOD_RIGHT_BUTTON = 16 };
 
 // One mouse or key event, built by a window procedure and offered to the current room.

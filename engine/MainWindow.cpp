@@ -50,10 +50,6 @@ int buttonBit(const platform::Message& message) {
     return message.button == platform::BUTTON_RIGHT ? MOD_RIGHT_BUTTON : MOD_LEFT_BUTTON;
 }
 
-RoomBase* currentRoom() {
-    return theGame ? theGame->currentRoom : nullptr;
-}
-
 void sendToGame(InputEvent& event) {
     if (theGame)
         theGame->handleEvent(event);
@@ -80,7 +76,7 @@ void keyEvent(MainWindow& self, int code) {
 }
 
 bool isNavigationKey(int code) {
-    return (code >= 0x1C && code <= 0x1F) || (code >= 0x21 && code <= 0x28);
+    return (code >= 0x1C && code <= 0x1F) || (code >= platform::KEY_PAGE_UP && code <= platform::KEY_DOWN);
 }
 
 // Keys are the same for both kinds of window.
@@ -122,8 +118,16 @@ platform::CursorShape cursorShape(int cursor) {
 
 // The background plane's cursor sprite of the current room, when there is one.
 CursorSprite* roomCursor() {
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     return room && room->plane ? room->plane->cursor : nullptr;
+}
+
+// Blackens the part of rect inside the client area of a surface whose pitch is the client width.
+void clearRect(uint8_t* surface, const platform::Rect& clientRect, const platform::Rect& rect) {
+    const platform::Rect r = intersectionOf(rect, clientRect);
+    for (int y = r.top; y < r.bottom; ++y)
+        std::memset(surface + static_cast<size_t>(y) * clientRect.width() + r.left, 0,
+                    static_cast<size_t>(r.width()));
 }
 
 void copyRows(const Bitmap& from, const platform::Rect& source, uint8_t* to, int toPitch, int toX, int toY) {
@@ -213,7 +217,7 @@ void MainWindow::show() {
 void MainWindow::hide() {
     if (window)
         window->hide();
-    if (RoomBase* room = currentRoom()) {
+    if (RoomBase* room = currentGameRoom()) {
         for (ObjectListNode* node = room->children.head; node; node = node->next) {
             auto* child = static_cast<Plane*>(node->item);
             if (child && child->window)
@@ -256,10 +260,7 @@ void paint(MainWindow& self) {
 void MainWindow::fillBlack(const platform::Rect&) {
     if (!surface)
         return;
-    const platform::Rect area = intersectionOf(playArea, clientRect);
-    for (int y = area.top; y < area.bottom; ++y)
-        std::memset(surface + static_cast<size_t>(y) * clientRect.width() + area.left, 0,
-                    static_cast<size_t>(area.width()));
+    clearRect(surface, clientRect, playArea);
     present();
 }
 
@@ -286,16 +287,10 @@ void MainWindow::blitRect(const platform::Rect& rect) {
 void MainWindow::paintBorders() {
     if (!surface)
         return;
-    const int pitch = clientRect.width();
-    auto fill = [&](const platform::Rect& band) {
-        const platform::Rect r = intersectionOf(band, clientRect);
-        for (int y = r.top; y < r.bottom; ++y)
-            std::memset(surface + static_cast<size_t>(y) * pitch + r.left, 0, static_cast<size_t>(r.width()));
-    };
-    fill({0, 0, clientRect.right, playArea.top});
-    fill({0, 0, playArea.left, clientRect.bottom});
-    fill({0, playArea.bottom, clientRect.right, clientRect.bottom});
-    fill({playArea.right, 0, clientRect.right, clientRect.bottom});
+    clearRect(surface, clientRect, {0, 0, clientRect.right, playArea.top});
+    clearRect(surface, clientRect, {0, 0, playArea.left, clientRect.bottom});
+    clearRect(surface, clientRect, {0, playArea.bottom, clientRect.right, clientRect.bottom});
+    clearRect(surface, clientRect, {playArea.right, 0, clientRect.right, clientRect.bottom});
 }
 
 void MainWindow::resized(int clientWidth, int clientHeight, int minimised) {
@@ -346,7 +341,7 @@ void MainWindow::place(int x, int y, int clientWidth, int clientHeight) {
 }
 
 int MainWindow::hitTest(int, int) {
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     return room && room->modal() ? HIT_ERROR : HIT_CLIENT;
 }
 
@@ -383,7 +378,7 @@ void ChildWindow::show() {
 }
 
 int ChildWindow::hitTest(int, int y) {
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     if (room && room->modal() && room->modal() != plane)
         return HIT_ERROR;
     if (y < DRAG_BAND_ROWS && platform::activeWindow()) {
@@ -484,7 +479,7 @@ void childWindowProc(platform::Window& window, const platform::Message& message)
     switch (message.kind) {
     case platform::MessageKind::Close: {
         // Closing a panel asks to quit the program, unless a modal panel is up.
-        RoomBase* room = currentRoom();
+        RoomBase* room = currentGameRoom();
         if (room && room->modal())
             break;
         if (platform::Window* main = platform::mainWindow()) {

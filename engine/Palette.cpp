@@ -1,5 +1,6 @@
 #include "engine/Palette.h"
 
+#include "engine/LittleEndian.h"
 #include "engine/ResourceHooks.h"
 #include "engine/Trace.h"
 
@@ -21,7 +22,7 @@ int Palette::readEntries(const uint8_t* riff, int size) {
     std::memset(entries, 0, sizeof entries);
     if (!riff || size < riffEntriesOffset)
         return 0;
-    int count = riff[22] | riff[23] << 8;
+    int count = readLittle16(riff + 22);
     if (riffEntriesOffset + 4 * count > size)
         return 0;
     // The palette holds 256 colours; more are not read.

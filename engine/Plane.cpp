@@ -22,10 +22,6 @@ constexpr int CURSOR_PICTURE = 1;
 constexpr int CURSOR_HOT_X = 1;
 constexpr int CURSOR_HOT_Y = 0;
 
-RoomBase* currentRoom() {
-    return theGame ? theGame->currentRoom : nullptr;
-}
-
 // Deletes the first item of the list until it is empty; an item whose destructor did not take it
 // out is taken out here, so that nothing is deleted twice.
 template <typename T> void deleteAll(ObjectList& list) {
@@ -46,7 +42,7 @@ Plane::Plane(MainWindow* onWindow, int isModalPlane) : modal(isModalPlane) {
             own->create();
         window = own;
         visible = 0;
-        if (RoomBase* room = currentRoom())
+        if (RoomBase* room = currentGameRoom())
             room->addChild(this);
         ownsWindow = 1;
     } else {
@@ -77,7 +73,7 @@ Plane::Plane(MainWindow* onWindow, int isModalPlane) : modal(isModalPlane) {
 Plane::~Plane() {
     if (deletedFlag)
         *deletedFlag = true;
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     if (room && modal && room->modal() == this)
         room->setModal(nullptr);
     if (room)
@@ -153,7 +149,7 @@ void Plane::show() {
         window->show();
     visible = 1;
     if (modal)
-        if (RoomBase* room = currentRoom())
+        if (RoomBase* room = currentGameRoom())
             room->setModal(this);
 }
 
@@ -161,7 +157,7 @@ void Plane::hide() {
     if (window)
         window->hide();
     visible = 0;
-    RoomBase* room = currentRoom();
+    RoomBase* room = currentGameRoom();
     if (modal && room && room->modal() == this)
         room->setModal(nullptr);
 }

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_ENTER = 13;
-constexpr int KEY_ESCAPE = 27;
 // "!" to "(" share their codes with Page Up .. Down: they belong to the panels and buttons.
 constexpr int FIRST_NAVIGATION_CODE = 33;
 constexpr int LAST_NAVIGATION_CODE = 40;

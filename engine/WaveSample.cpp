@@ -1,5 +1,6 @@
 #include "engine/WaveSample.h"
 
+#include "engine/LittleEndian.h"
 #include "engine/MovableBlock.h"
 #include "engine/Startup.h"
 #include "engine/Trace.h"
@@ -7,14 +8,6 @@
 #include <cstring>
 
 namespace {
-
-uint16_t read16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t read32(const uint8_t* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
 
 // A walk over the chunks of one RIFF level. A chunk that claims more bytes than its parent holds
 // is cut to what is there, so no size in the file can lead a read outside it.
@@ -27,7 +20,7 @@ public:
         while (end - at >= 8) {
             const uint8_t* header = at;
             const uint8_t* body = header + 8;
-            const uint32_t claimed = read32(header + 4);
+            const uint32_t claimed = readLittle32(header + 4);
             const uint32_t present = static_cast<uint32_t>(end - body);
             const uint32_t length = claimed < present ? claimed : present;
             // Chunks start on even offsets: an odd chunk is followed by a pad byte.
@@ -71,10 +64,10 @@ bool findWave(const uint8_t* bytes, int size, WaveFormat& format, const uint8_t*
     uint32_t fmtSize = 0;
     if (!wave.find("fmt ", fmt, fmtSize) || fmtSize < 16)
         return false;
-    format.channels = read16(fmt + 2);
-    format.samplesPerSecond = read32(fmt + 4);
-    format.blockAlign = read16(fmt + 12);
-    format.bitsPerSample = read16(fmt + 14);
+    format.channels = readLittle16(fmt + 2);
+    format.samplesPerSecond = readLittle32(fmt + 4);
+    format.blockAlign = readLittle16(fmt + 12);
+    format.bitsPerSample = readLittle16(fmt + 14);
     // Like the descent into a chunk, the search for the samples goes on after the format.
     return wave.find("data", samples, sampleBytes);
 }

@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -38,7 +37,6 @@ protected:
         help.add({115, "The Action Panel", "Fold, check, call or raise."});
         std::string error;
         ASSERT_TRUE(help.save("poker.hlp", error)) << error;
-        std::strcpy(helpFilePath, "poker.hlp");
     }
     void TearDown() override {
         closeHelpWindow();

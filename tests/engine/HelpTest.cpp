@@ -11,8 +11,6 @@
 #include "platform/Message.h"
 #include "platform/Window.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,7 +30,6 @@ protected:
         help.add({115, "The Action Panel", "Fold, check, call or raise."});
         std::string error;
         ASSERT_TRUE(help.save("poker.hlp", error)) << error;
-        std::strcpy(helpFilePath, "poker.hlp");
     }
     void TearDown() override {
         closeHelpWindow();

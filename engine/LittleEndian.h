@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// Values stored low byte first in the game's files, read the same on any host.
+inline uint16_t readLittle16(const uint8_t* at) {
+    return static_cast<uint16_t>(at[0] | at[1] << 8);
+}
+
+inline uint32_t readLittle32(const uint8_t* at) {
+    return uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24;
+}
