@@ -63,14 +63,18 @@ void Canvas::setColour(const Colour& c, double alpha) const {
     cairo_set_source_rgba(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
 }
 
-void Canvas::roundedRect(double x, double y, double w, double h, double radius) const {
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
     double r = std::min(radius, std::min(w, h) / 2.0);
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr_);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void Canvas::roundedRect(double x, double y, double w, double h, double radius) const {
+    roundedRectPath(cr_, x, y, w, h, radius);
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry) const {

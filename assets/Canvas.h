@@ -24,6 +24,9 @@ Colour mixColour(const Colour& a, const Colour& b, float t);
 Colour scaleColour(const Colour& c, float k);
 Colour toColour(const Rgb& rgb);
 
+// Adds a closed rounded rectangle to the current path; the radius shrinks to fit a small rectangle.
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+
 // A picture being drawn: a Cairo ARGB surface of the exact target size, mapped to the master palette
 // when it is done.
 class Canvas {
