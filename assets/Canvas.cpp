@@ -73,6 +73,21 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
     cairo_close_path(cr);
 }
 
+std::vector<uint8_t> surfaceRgb(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(py) * size_t(stride))[px];
+            size_t i = (size_t(py) * size_t(w) + size_t(px)) * 3;
+            rgb[i] = uint8_t(v >> 16), rgb[i + 1] = uint8_t(v >> 8), rgb[i + 2] = uint8_t(v);
+        }
+    return rgb;
+}
+
 void Canvas::roundedRect(double x, double y, double w, double h, double radius) const {
     roundedRectPath(cr_, x, y, w, h, radius);
 }

@@ -51,22 +51,6 @@ bool writeZoom(const std::string& path, const ArtPicture& picture, const Palette
     return writePng(path, width * scale, height * scale, rgb);
 }
 
-// Copies a Cairo surface's pixels out as RGB.
-std::vector<uint8_t> surfaceRgb(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
-    for (int py = 0; py < h; ++py)
-        for (int px = 0; px < w; ++px) {
-            uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(py) * size_t(stride))[px];
-            size_t i = (size_t(py) * size_t(w) + size_t(px)) * 3;
-            rgb[i] = uint8_t(v >> 16), rgb[i + 1] = uint8_t(v >> 8), rgb[i + 2] = uint8_t(v);
-        }
-    return rgb;
-}
-
 // A table background with stand-ins for what the table room puts on it: figures, name plates,
 // five-card fans, the board and the pot and hint lines, to judge the layout.
 bool writeTableMockup(const std::string& path, const ArtPicture& picture, const Palette256& shown) {
