@@ -3,6 +3,7 @@
 #include "assets/ButtonArt.h"
 
 #include "assets/Art.h"
+#include "assets/Canvas.h"
 #include "assets/FontFace.h"
 #include "assets/PaletteMapper.h"
 
@@ -47,16 +48,6 @@ const ButtonLook looks[4] = {
     {rgb(156, 112, 64), rgb(94, 62, 32), rgb(236, 196, 130), rgb(56, 36, 16), rgb(255, 226, 132),
      rgb(30, 18, 8), 0},
 };
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    const double pi = 3.14159265358979323846;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
-    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
-    cairo_close_path(cr);
-}
 
 void setColour(cairo_t* cr, Colour c) {
     cairo_set_source_rgb(cr, c.r, c.g, c.b);
@@ -115,13 +106,13 @@ Image8 drawCel(const FontFace& face, const std::string& label, const ButtonLook&
     cairo_t* cr = cairo_create(surface);
 
     // Dark rim, then the body inset by one pixel with its gradient.
-    roundedRect(cr, 0, 0, w, h, 4);
+    roundedRectPath(cr, 0, 0, w, h, 4);
     setColour(cr, OUTLINE);
     cairo_fill(cr);
     cairo_pattern_t* body = cairo_pattern_create_linear(0, 1, 0, h - 1);
     cairo_pattern_add_color_stop_rgb(body, 0, look.top.r, look.top.g, look.top.b);
     cairo_pattern_add_color_stop_rgb(body, 1, look.bottom.r, look.bottom.g, look.bottom.b);
-    roundedRect(cr, 1, 1, w - 2, h - 2, 3);
+    roundedRectPath(cr, 1, 1, w - 2, h - 2, 3);
     cairo_set_source(cr, body);
     cairo_fill(cr);
     cairo_pattern_destroy(body);

@@ -63,14 +63,33 @@ void Canvas::setColour(const Colour& c, double alpha) const {
     cairo_set_source_rgba(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
 }
 
-void Canvas::roundedRect(double x, double y, double w, double h, double radius) const {
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
     double r = std::min(radius, std::min(w, h) / 2.0);
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr_, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr_, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr_, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr_);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+std::vector<uint8_t> surfaceRgb(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(py) * size_t(stride))[px];
+            size_t i = (size_t(py) * size_t(w) + size_t(px)) * 3;
+            rgb[i] = uint8_t(v >> 16), rgb[i + 1] = uint8_t(v >> 8), rgb[i + 2] = uint8_t(v);
+        }
+    return rgb;
+}
+
+void Canvas::roundedRect(double x, double y, double w, double h, double radius) const {
+    roundedRectPath(cr_, x, y, w, h, radius);
 }
 
 void Canvas::ellipse(double cx, double cy, double rx, double ry) const {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace assets {
 
@@ -23,6 +24,12 @@ struct PathPoint {
 Colour mixColour(const Colour& a, const Colour& b, float t);
 Colour scaleColour(const Colour& c, float k);
 Colour toColour(const Rgb& rgb);
+
+// Adds a closed rounded rectangle to the current path; the radius shrinks to fit a small rectangle.
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+// A Cairo image surface's pixels as RGB bytes, row by row (for the PNG writer).
+std::vector<uint8_t> surfaceRgb(cairo_surface_t* surface);
 
 // A picture being drawn: a Cairo ARGB surface of the exact target size, mapped to the master palette
 // when it is done.

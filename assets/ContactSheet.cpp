@@ -1,5 +1,6 @@
 #include "assets/ContactSheet.h"
 
+#include "assets/Canvas.h"
 #include "assets/PngWriter.h"
 
 #include <cairo.h>
@@ -89,20 +90,7 @@ bool writeContactSheet(const std::vector<ArtPicture>& pictures, const Palette256
         cairo_show_text(cr, label.c_str());
     }
     cairo_destroy(cr);
-    cairo_surface_flush(sheet);
-
-    const unsigned char* data = cairo_image_surface_get_data(sheet);
-    const int stride = cairo_image_surface_get_stride(sheet);
-    std::vector<uint8_t> rgb;
-    rgb.reserve(size_t(sheetWidth) * size_t(sheetHeight) * 3);
-    for (int row = 0; row < sheetHeight; ++row) {
-        const auto* pixels = reinterpret_cast<const uint32_t*>(data + size_t(row) * size_t(stride));
-        for (int col = 0; col < sheetWidth; ++col) {
-            rgb.push_back(uint8_t(pixels[col] >> 16));
-            rgb.push_back(uint8_t(pixels[col] >> 8));
-            rgb.push_back(uint8_t(pixels[col]));
-        }
-    }
+    const std::vector<uint8_t> rgb = surfaceRgb(sheet);
     cairo_surface_destroy(sheet);
     return writePng(path, sheetWidth, sheetHeight, rgb);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace assets {
 
@@ -211,14 +212,23 @@ void chipClack(Signal& s, double at, double gain, Noise& noise) {
              gain, noise);
 }
 
+// A sound of one kind of hit repeated: each at its own time and loudness, in order.
+struct Hit {
+    double at, gain;
+};
+using HitMaker = void (*)(Signal&, double at, double gain, Noise&);
+
+std::vector<int16_t> repeatedHits(uint32_t seed, double length, HitMaker hit, std::initializer_list<Hit> hits,
+                                  double peak) {
+    Noise noise(seed);
+    Signal s(length);
+    for (const Hit& h : hits)
+        hit(s, h.at, h.gain, noise);
+    return s.finish(peak);
+}
+
 std::vector<int16_t> chips() {
-    Noise noise(900);
-    Signal s(0.22);
-    chipClack(s, 0.004, 1.0, noise);
-    chipClack(s, 0.041, 0.7, noise);
-    chipClack(s, 0.068, 0.45, noise);
-    chipClack(s, 0.102, 0.25, noise);
-    return s.finish(0.6);
+    return repeatedHits(900, 0.22, chipClack, {{0.004, 1.0}, {0.041, 0.7}, {0.068, 0.45}, {0.102, 0.25}}, 0.6);
 }
 
 // A card flicked off the deck: a rising swish of air, then the light slap of it landing.
@@ -344,13 +354,7 @@ void knock(Signal& s, double at, double gain, Noise& noise) {
 
 // Alt+4: knock, knock.
 std::vector<int16_t> knockKnock() {
-    Noise noise(9206);
-    Signal s(1.0);
-    knock(s, 0.01, 1.0, noise);
-    knock(s, 0.19, 0.9, noise);
-    knock(s, 0.55, 1.0, noise);
-    knock(s, 0.73, 0.9, noise);
-    return s.finish(0.6);
+    return repeatedHits(9206, 1.0, knock, {{0.01, 1.0}, {0.19, 0.9}, {0.55, 1.0}, {0.73, 0.9}}, 0.6);
 }
 
 // Alt+5: a cash register: the drawer's clunk and its bell.

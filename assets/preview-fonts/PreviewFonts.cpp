@@ -1,11 +1,12 @@
 // Review pictures of the fonts, panel buttons and sounds: glyph sheets, sample labels laid out as
 // the text labels lay them out, every button cel, and the sounds as .wav files.
 //   preview_fonts OUTPUT_FOLDER [cube]
-// "cube" draws against a palette of colour ramps instead of the master palette, to judge colours
-// while the master palette is still a stand-in.
+// "cube" draws against a palette of colour ramps instead of the master palette, to judge the
+// colours apart from it.
 #include "assets/ButtonArt.h"
 #include "assets/FontArt.h"
 #include "assets/SoundSynth.h"
+#include "engine/FontResource.h"
 
 #include <cairo.h>
 
@@ -19,10 +20,7 @@ namespace {
 
 struct Font {
     int extraWidth = 0, extraHeight = 0, spacing = 0, lineHeight = 0;
-    struct Rect {
-        int top, left, bottom, right;
-    };
-    std::vector<Rect> rects;
+    std::vector<GlyphRect> rects;
     const Image8* sheet = nullptr;
 
     int advance(unsigned char c) const {
@@ -32,21 +30,17 @@ struct Font {
     }
 };
 
-int u16(const std::vector<uint8_t>& b, size_t at) {
-    return b[at] | b[at + 1] << 8;
-}
-
+// Read as the text labels read it; an unreadable font comes out without glyphs.
 Font readFont(const FontResource& resource) {
     Font font;
-    const auto& b = resource.bytes;
-    font.extraWidth = u16(b, 2);
-    font.extraHeight = u16(b, 4);
-    font.spacing = u16(b, 6);
-    font.lineHeight = u16(b, 8);
-    const int count = u16(b, 10);
-    for (int i = 0; i < count; ++i) {
-        const size_t at = 12 + size_t(i) * 8;
-        font.rects.push_back({u16(b, at), u16(b, at + 2), u16(b, at + 4), u16(b, at + 6)});
+    uint16_t header[FONT_HEADER_WORDS] = {};
+    GlyphRect glyphs[FONT_MAX_GLYPHS];
+    if (readFontResource(resource.bytes.data(), int(resource.bytes.size()), header, glyphs)) {
+        font.extraWidth = header[FONT_EXTRA_WIDTH];
+        font.extraHeight = header[FONT_EXTRA_HEIGHT];
+        font.spacing = header[FONT_SPACING];
+        font.lineHeight = header[FONT_LINE_HEIGHT];
+        font.rects.assign(glyphs, glyphs + header[FONT_GLYPH_COUNT]);
     }
     font.sheet = &resource.sheet.image;
     return font;
@@ -79,7 +73,7 @@ void drawLabel(Image8& target, int x0, int y0, const Font& font, const std::stri
     int y = centred ? (height - h) / 2 : 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = uint8_t(text[i]);
-        const Font::Rect& r = font.rects[c];
+        const GlyphRect& r = font.rects[c];
         for (int sy = r.top; sy < r.bottom + font.extraHeight + 1; ++sy)
             for (int sx = r.left; sx < r.right + font.extraWidth + 1; ++sx) {
                 const int tx = x0 + x + sx - r.left, ty = y0 + y + sy - r.top;
@@ -97,7 +91,7 @@ void drawLabel(Image8& target, int x0, int y0, const Font& font, const std::stri
     }
 }
 
-// A stand-in for the planned master palette: ramps of the colours our art is drawn in (greys,
+// A palette other than the master one: ramps of the colours our art is drawn in (greys,
 // wood, brass, felts, cream, LCD green), then a coarse cube for everything else.
 Palette256 rampPalette() {
     Palette256 p{};

@@ -3,6 +3,7 @@
 //   art_preview <output folder>
 #include "assets/Art.h"
 #include "assets/Canvas.h"
+#include "assets/ContactSheet.h"
 #include "assets/MasterPalette.h"
 #include "assets/TableLayout.h"
 #include "assets/TextFace.h"
@@ -36,8 +37,6 @@ bool writePicture(const std::string& path, const ArtPicture& picture, const Pale
     return writePng(path, w, h, rgb);
 }
 
-std::vector<uint8_t> surfaceRgb(cairo_surface_t* surface);
-
 // A part of a picture enlarged three times, to judge texture and edges.
 bool writeZoom(const std::string& path, const ArtPicture& picture, const Palette256& shown, int left, int top,
                int width, int height) {
@@ -50,75 +49,6 @@ bool writeZoom(const std::string& path, const ArtPicture& picture, const Palette
             rgb[i] = c.r, rgb[i + 1] = c.g, rgb[i + 2] = c.b;
         }
     return writePng(path, width * scale, height * scale, rgb);
-}
-
-bool writeContactSheet(const std::string& path, const std::vector<ArtPicture>& pictures,
-                       const Palette256& shown) {
-    // Pictures left to right in rows up to 1300 pixels wide, a caption under each.
-    const int gap = 12, caption = 18, maxRow = 1300;
-    struct Place {
-        int x, y;
-    };
-    std::vector<Place> places;
-    int x = gap, y = gap, rowHeight = 0, sheetWidth = 0;
-    for (const ArtPicture& p : pictures) {
-        int w = std::max(p.image.width, 90);
-        if (x + w + gap > maxRow && x > gap) {
-            x = gap;
-            y += rowHeight + caption + gap;
-            rowHeight = 0;
-        }
-        places.push_back({x, y});
-        x += w + gap;
-        rowHeight = std::max(rowHeight, p.image.height);
-        sheetWidth = std::max(sheetWidth, x);
-    }
-    int sheetHeight = y + rowHeight + caption + gap;
-
-    Canvas sheet(sheetWidth, sheetHeight);
-    cairo_t* cr = sheet.cr();
-    sheet.setColour(Colour{40, 40, 44});
-    cairo_paint(cr);
-    TextFace face(FontStyle::Sans);
-    face.use(sheet, 11);
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const ArtPicture& p = pictures[i];
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, p.image.width, p.image.height);
-        cairo_surface_flush(s);
-        unsigned char* data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
-        for (int py = 0; py < p.image.height; ++py)
-            for (int px = 0; px < p.image.width; ++px) {
-                Rgb c = shownPixel(p, shown, px, py);
-                reinterpret_cast<uint32_t*>(data + size_t(py) * size_t(stride))[px] =
-                    uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-            }
-        cairo_surface_mark_dirty(s);
-        cairo_set_source_surface(cr, s, places[i].x, places[i].y);
-        cairo_paint(cr);
-        cairo_surface_destroy(s);
-        std::string label = std::to_string(p.number) + " " + p.name;
-        sheet.setColour(Colour{230, 230, 230});
-        cairo_move_to(cr, places[i].x, places[i].y + p.image.height + 13);
-        cairo_show_text(cr, label.c_str());
-    }
-    return writePng(path, sheetWidth, sheetHeight, surfaceRgb(sheet.surface()));
-}
-
-// Copies a Cairo surface's pixels out as RGB.
-std::vector<uint8_t> surfaceRgb(cairo_surface_t* surface) {
-    cairo_surface_flush(surface);
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
-    for (int py = 0; py < h; ++py)
-        for (int px = 0; px < w; ++px) {
-            uint32_t v = reinterpret_cast<const uint32_t*>(data + size_t(py) * size_t(stride))[px];
-            size_t i = (size_t(py) * size_t(w) + size_t(px)) * 3;
-            rgb[i] = uint8_t(v >> 16), rgb[i + 1] = uint8_t(v >> 8), rgb[i + 2] = uint8_t(v);
-        }
-    return rgb;
 }
 
 // A table background with stand-ins for what the table room puts on it: figures, name plates,
@@ -359,7 +289,7 @@ int main(int argc, char** argv) {
         ok = writeTableFrame(folder + "/frame-" + std::to_string(scheme) + ".png", pictures, scheme, shown) &&
              ok;
     std::string sheet = folder + "/contact-sheet.png";
-    ok = writeContactSheet(sheet, pictures, shown) && ok;
+    ok = writeContactSheet(pictures, shown, sheet) && ok;
     std::printf("%s\n", sheet.c_str());
     // The palette itself, 16 entries to a row.
     std::vector<uint8_t> swatches(256 * 256 * 3);

@@ -1,4 +1,5 @@
 #include "assets/FontArt.h"
+#include "engine/FontResource.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +31,20 @@ struct ParsedFont {
     }
 };
 
-int u16(const std::vector<uint8_t>& b, size_t at) {
-    return b[at] | b[at + 1] << 8;
-}
-
 ParsedFont parse(const FontResource& font) {
     ParsedFont f;
-    const auto& b = font.bytes;
-    f.sheet = u16(b, 0);
-    f.extraWidth = u16(b, 2);
-    f.extraHeight = u16(b, 4);
-    f.spacing = u16(b, 6);
-    f.lineHeight = u16(b, 8);
-    f.count = u16(b, 10);
-    for (int i = 0; i < f.count && 12 + size_t(i + 1) * 8 <= b.size(); ++i) {
-        const size_t at = 12 + size_t(i) * 8;
-        f.glyphs.push_back({u16(b, at), u16(b, at + 2), u16(b, at + 4), u16(b, at + 6)});
-    }
+    uint16_t header[FONT_HEADER_WORDS] = {};
+    GlyphRect glyphs[FONT_MAX_GLYPHS];
+    if (!readFontResource(font.bytes.data(), int(font.bytes.size()), header, glyphs))
+        return f;
+    f.sheet = header[FONT_SHEET];
+    f.extraWidth = header[FONT_EXTRA_WIDTH];
+    f.extraHeight = header[FONT_EXTRA_HEIGHT];
+    f.spacing = header[FONT_SPACING];
+    f.lineHeight = header[FONT_LINE_HEIGHT];
+    f.count = header[FONT_GLYPH_COUNT];
+    for (int i = 0; i < f.count; ++i)
+        f.glyphs.push_back({glyphs[i].top, glyphs[i].left, glyphs[i].bottom, glyphs[i].right});
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "assets/PngWriter.h"
 #include "assets/SoundSynth.h"
+#include "assets/GeneratedArchive.h"
 #include "engine/CelBitmap.h"
 #include "engine/DibBitmap.h"
 #include "engine/MovableBlock.h"
@@ -13,25 +14,10 @@
 #include <algorithm>
 #include <filesystem>
 
-using fixtures::TestApplication;
-
 namespace {
 
-// The archive the build generated, read as the game reads it.
-struct PokerArchive {
-    TestApplication app;
-    PokerArchive() {
-        app.library = new ResourceLibrary("no archive of this name");
-        auto* archive = new ResourceFile;
-        archive->open(YARLO_POKER_ARCHIVE, "rb");
-        app.library->addArchive(archive);
-    }
-    ~PokerArchive() { delete app.library; }
-    Bitmap* picture(int id) { return static_cast<Bitmap*>(app.library->get(RESOURCE_BITMAP, id)); }
-};
-
 TEST(PokerArchiveTest, HoldsTheEnginePicturesAndTableBackgrounds) {
-    PokerArchive poker;
+    GeneratedArchive poker;
     ASSERT_TRUE(static_cast<ResourceFile*>(poker.app.library->archives.items[0])->isOpen())
         << YARLO_POKER_ARCHIVE;
     for (int id = 3100; id <= 3103; ++id) {
@@ -60,7 +46,7 @@ TEST(PokerArchiveTest, HoldsTheEnginePicturesAndTableBackgrounds) {
 }
 
 TEST(PokerArchiveTest, HoldsCardsAndPicturesWithSeveralCels) {
-    PokerArchive poker;
+    GeneratedArchive poker;
     for (int id : {2800, 2851, 2910, 2944}) {
         SCOPED_TRACE(id);
         Bitmap* card = poker.picture(id);
@@ -81,7 +67,7 @@ TEST(PokerArchiveTest, HoldsCardsAndPicturesWithSeveralCels) {
 }
 
 TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
-    PokerArchive poker;
+    GeneratedArchive poker;
     auto* palette = static_cast<Palette*>(poker.app.library->get(RESOURCE_PALETTE, 3100));
     ASSERT_NE(palette->data(), nullptr);
     poker.app.palette = palette;
@@ -104,7 +90,7 @@ TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
 }
 
 TEST(PokerArchiveTest, HoldsTheGameSoundsReadyToPlay) {
-    PokerArchive poker;
+    GeneratedArchive poker;
     std::vector<int> numbers = {900, 903, 913};
     for (int n = 9202; n <= 9211; ++n)
         numbers.push_back(n);
@@ -130,7 +116,7 @@ TEST(PokerArchiveTest, HoldsTheGameSoundsReadyToPlay) {
 } // namespace
 
 TEST(PokerArchiveTest, HoldsTheStandardPanelButtonsWithFourCelsAndTransparentCorners) {
-    PokerArchive poker;
+    GeneratedArchive poker;
     poker.app.palette = static_cast<Palette*>(poker.app.library->get(RESOURCE_PALETTE, 3100));
     for (int id : {8301, 8303, 8305}) {
         SCOPED_TRACE(id);

@@ -1,6 +1,7 @@
 // The generated fonts and the help file, read as the game reads them.
 #include "assets/PngWriter.h"
 #include "assets/PokerHelp.h"
+#include "assets/GeneratedArchive.h"
 #include "engine/DibBitmap.h"
 #include "engine/FontResource.h"
 #include "engine/Palette.h"
@@ -16,20 +17,7 @@
 #include <sstream>
 #include <string>
 
-using fixtures::TestApplication;
-
 namespace {
-
-struct GeneratedArchive {
-    TestApplication app;
-    GeneratedArchive() {
-        app.library = new ResourceLibrary("no archive of this name");
-        auto* archive = new ResourceFile;
-        archive->open(YARLO_POKER_ARCHIVE, "rb");
-        app.library->addArchive(archive);
-    }
-    ~GeneratedArchive() { delete app.library; }
-};
 
 const int pokerFonts[] = {1, 2, 3, 5, 6, 7, 8, 10, 11, 12, 13};
 
