@@ -2,7 +2,9 @@
 
 #include "assets/ByteWriter.h"
 #include "engine/SymbolTable.h"
+#include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -117,19 +119,10 @@ bool ArchiveWriter::write(const std::string& path, ByteOrder order) const {
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
-        std::fprintf(stderr, "cannot write %s\n", temporary.c_str());
-        return false;
-    }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (platform::replaceFile(path, std::string(bytes.begin(), bytes.end())))
+        return true;
+    std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
 }
 
 } // namespace assets

@@ -42,7 +42,7 @@ Palette256 colours() {
     return palette;
 }
 
-// Raw records of the kinds whose encoders come later, each with the layout that a big-endian
+// Raw records of the kinds the writer takes as plain bytes, each with the layout that a big-endian
 // archive needs to reverse it.
 struct RawKind {
     const char* tag;
