@@ -228,7 +228,8 @@ std::vector<int16_t> repeatedHits(uint32_t seed, double length, HitMaker hit, st
 }
 
 std::vector<int16_t> chips() {
-    return repeatedHits(900, 0.22, chipClack, {{0.004, 1.0}, {0.041, 0.7}, {0.068, 0.45}, {0.102, 0.25}}, 0.6);
+    return repeatedHits(900, 0.22, chipClack, {{0.004, 1.0}, {0.041, 0.7}, {0.068, 0.45}, {0.102, 0.25}},
+                        0.6);
 }
 
 // A card flicked off the deck: a rising swish of air, then the light slap of it landing.

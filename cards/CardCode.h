@@ -102,7 +102,9 @@ struct CardCode {
     constexpr CardCode(uint8_t v) : value(v) {}
     constexpr operator uint8_t() const { return value; }
 
-    static constexpr CardCode compose(RankCode rank, SuitCode suit) { return CardCode(rank.value + suit.value); }
+    static constexpr CardCode compose(RankCode rank, SuitCode suit) {
+        return CardCode(rank.value + suit.value);
+    }
     constexpr void set(RankCode rank, SuitCode suit) { value = rank.value + suit.value; }
     constexpr void setSuit(SuitCode suit) { value = (value & 0x0F) | suit.value; }
     constexpr void setRank(RankCode rank) { value = (value & 0xF0) | rank.value; }

@@ -45,7 +45,8 @@ struct HandValue {
         kickers = static_cast<uint16_t>(((k1.value * 16 + k2.value) * 16 + k3.value) * 16 + k4.value);
     }
     static constexpr HandValue make(HandCategory category, HandRank top, HandRank k1 = RANK_NONE,
-                                    HandRank k2 = RANK_NONE, HandRank k3 = RANK_NONE, HandRank k4 = RANK_NONE) {
+                                    HandRank k2 = RANK_NONE, HandRank k3 = RANK_NONE,
+                                    HandRank k4 = RANK_NONE) {
         HandValue v;
         v.set(category, top, k1, k2, k3, k4);
         return v;

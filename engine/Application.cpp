@@ -6,9 +6,9 @@
 #include "engine/Memory.h"
 #include "engine/Palette.h"
 #include "engine/PokerApp.h"
+#include "engine/RandomPool.h"
 #include "engine/ResourceHooks.h"
 #include "engine/ResourceLibrary.h"
-#include "engine/RandomPool.h"
 #include "engine/TickTimer.h"
 #include "engine/WaveSound.h"
 
@@ -27,7 +27,9 @@ void* purgeHookContext = nullptr;
 
 // What the resource and picture code needs of the application.
 void installResourceHooks() {
-    resourceHooks.defaultLibrary = []() -> ResourceLibrary* { return theApp ? theApp->resourceLibrary : nullptr; };
+    resourceHooks.defaultLibrary = []() -> ResourceLibrary* {
+        return theApp ? theApp->resourceLibrary : nullptr;
+    };
     resourceHooks.currentPalette = []() -> Palette* { return theApp ? theApp->palette : nullptr; };
     resourceHooks.setCurrentPalette = [](Palette* palette) {
         if (theApp)

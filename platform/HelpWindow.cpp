@@ -244,8 +244,8 @@ bool helpWindowInput(const RawEvent& event) {
     if (!isHelpWindowOpen())
         return false;
     const bool taken = event.kind == RawEventKind::CloseRequested ? false
-                       : (event.kind == RawEventKind::NavigationKey || event.kind == RawEventKind::Character ||
-                          event.kind == RawEventKind::SystemKey)
+                       : (event.kind == RawEventKind::NavigationKey ||
+                          event.kind == RawEventKind::Character || event.kind == RawEventKind::SystemKey)
                            ? keyInput(event)
                            : mouseInput(event);
     if (taken)
@@ -285,7 +285,8 @@ void drawHelpWindow(Canvas& canvas) {
         } else if (line.link) {
             // Links are green and underlined, as help windows showed them.
             regular.draw(canvas, x, r.top, line.text, LINK_TEXT);
-            canvas.horizontalLine(x, x + regular.textWidth(line.text), r.top + regular.ascent() + 2, LINK_TEXT);
+            canvas.horizontalLine(x, x + regular.textWidth(line.text), r.top + regular.ascent() + 2,
+                                  LINK_TEXT);
         } else {
             regular.draw(canvas, x, r.top, line.text, chrome::TEXT);
         }

@@ -17,11 +17,11 @@ struct HelpWindowLayout {
     Rect box;
     Rect caption;
     Rect buttons[3];
-    Rect text;       // the sunken page the lines are drawn on
-    Rect scrollUp;   // the scroll bar's arrows and the track between them
+    Rect text;     // the sunken page the lines are drawn on
+    Rect scrollUp; // the scroll bar's arrows and the track between them
     Rect scrollDown;
     Rect track;
-    Rect thumb;      // empty when the whole topic is in view
+    Rect thumb; // empty when the whole topic is in view
     int lineHeight = 14;
 };
 

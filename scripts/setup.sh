@@ -10,6 +10,7 @@ YARLO_PACKAGES=(
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
   xvfb xauth
 )
 

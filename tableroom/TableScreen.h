@@ -32,8 +32,8 @@ public:
     // The card's view jumps to the origin and slides to the target, one step every stepInterval
     // ticks. Each card moves under a CardMotion of its own, which its view owns; of the cards of one
     // deal, the one with the most steps to go carries the deal's wake-up.
-    void moveCard(CardMotion* motion, PlayingCard& card, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY,
-                  int32_t stepInterval);
+    void moveCard(CardMotion* motion, PlayingCard& card, int32_t fromX, int32_t fromY, int32_t toX,
+                  int32_t toY, int32_t stepInterval);
 
 private:
     // The handle of the deal under way and the motion made for it that no card has taken yet.

@@ -5,9 +5,9 @@
 #include "assets/Canvas.h"
 #include "assets/ContactSheet.h"
 #include "assets/MasterPalette.h"
+#include "assets/PngWriter.h"
 #include "assets/TableLayout.h"
 #include "assets/TextFace.h"
-#include "assets/PngWriter.h"
 
 #include <algorithm>
 #include <cstdio>

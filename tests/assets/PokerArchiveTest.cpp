@@ -1,6 +1,6 @@
+#include "assets/GeneratedArchive.h"
 #include "assets/PngWriter.h"
 #include "assets/SoundSynth.h"
-#include "assets/GeneratedArchive.h"
 #include "engine/CelBitmap.h"
 #include "engine/DibBitmap.h"
 #include "engine/MovableBlock.h"

@@ -1,7 +1,7 @@
 // The generated fonts and the help file, read as the game reads them.
+#include "assets/GeneratedArchive.h"
 #include "assets/PngWriter.h"
 #include "assets/PokerHelp.h"
-#include "assets/GeneratedArchive.h"
 #include "engine/DibBitmap.h"
 #include "engine/FontResource.h"
 #include "engine/Palette.h"

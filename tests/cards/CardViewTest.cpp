@@ -68,7 +68,8 @@ TEST_F(CardViewTest, ACardDealtToASeatSlidesAboveEverythingAndWakesTheScriptOnAr
         ++steps;
         // On the line from the origin to the target, 25 pixels along it each time.
         EXPECT_NEAR(view->x() - fromX, 25 * steps, 1) << tick;
-        EXPECT_NEAR(double(view->y() - fromY) / (view->x() - fromX), double(toY - fromY) / (toX - fromX), 0.02)
+        EXPECT_NEAR(double(view->y() - fromY) / (view->x() - fromX), double(toY - fromY) / (toX - fromX),
+                    0.02)
             << tick;
         lastX = view->x();
         lastY = view->y();

@@ -103,7 +103,8 @@ std::vector<std::vector<int>> allSubsets(int n, int k) {
 }
 
 TEST(CombinationTest, LexicographicSubsets) {
-    EXPECT_EQ(allSubsets(4, 2), (std::vector<std::vector<int>>{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(allSubsets(4, 2),
+              (std::vector<std::vector<int>>{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}));
     EXPECT_EQ(allSubsets(5, 5), (std::vector<std::vector<int>>{{0, 1, 2, 3, 4}}));
     Combination hands(52, 5);
     int count = 0;
@@ -152,10 +153,12 @@ TEST(RandomPoolTest, HookScriptsTheDraws) {
         std::vector<int16_t> values;
         size_t next = 0;
     } script{{3, 1, 4}};
-    setRandomBelowHook([](int16_t, void* ctx) -> int16_t {
-        auto* s = static_cast<Script*>(ctx);
-        return s->values[s->next++];
-    }, &script);
+    setRandomBelowHook(
+        [](int16_t, void* ctx) -> int16_t {
+            auto* s = static_cast<Script*>(ctx);
+            return s->values[s->next++];
+        },
+        &script);
     EXPECT_EQ(randomBelow(10), 3);
     EXPECT_EQ(randomBelow(10), 1);
     EXPECT_EQ(randomBelow(10), 4);

@@ -3,12 +3,12 @@
 #include "engine/Help.h"
 #include "engine/InputEvent.h"
 #include "engine/Plane.h"
-#include "engine/View.h"
 #include "engine/Startup.h"
+#include "engine/View.h"
 #include "platform/HelpViewer.h"
 #include "platform/HelpWindow.h"
-#include "platform/Screen.h"
 #include "platform/Message.h"
+#include "platform/Screen.h"
 #include "platform/Window.h"
 
 #include <gtest/gtest.h>
@@ -124,8 +124,8 @@ TEST_F(HelpTest, F1OpensADrawnHelpWindowThatTakesTheKeysUntilEscClosesIt) {
     pump();
     EXPECT_FALSE(platform::isHelpWindowOpen());
     EXPECT_EQ(keys, std::vector<int>{}) << "Esc closed the help and went no further";
-    EXPECT_EQ(backend().framePixel(page.right - 3, page.bottom - 3),
-              backend().framePixel(5, 5)) << "the game shows again where the help was";
+    EXPECT_EQ(backend().framePixel(page.right - 3, page.bottom - 3), backend().framePixel(5, 5))
+        << "the game shows again where the help was";
     backend().character(backend().now, 'a');
     pump();
     EXPECT_EQ(keys, std::vector<int>{'a'});

@@ -1,8 +1,8 @@
 #include "opponents/BoardAi.h"
 
 #include "BoardAiTable.h"
-#include "support/ScriptedDraws.h"
 #include "opponents/HoldemAi.h"
+#include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "opponents/BoardAiView.h"
 
-#include "support/ScriptedDraws.h"
 #include "opponents/HoldemAi.h"
+#include "support/ScriptedDraws.h"
 #include "table/Player.h"
 #include "table/TableFakes.h"
 

@@ -1,8 +1,8 @@
 #include "opponents/HandAnalysis.h"
 
-#include "support/FullDeck.h"
 #include "cards/CardText.h"
 #include "cards/HandEvaluator.h"
+#include "support/FullDeck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "opponents/HoldemAi.h"
 
 #include "BoardAiTable.h"
-#include "support/FullDeck.h"
 #include "engine/RandomPool.h"
+#include "support/FullDeck.h"
 
 #include <gtest/gtest.h>
 

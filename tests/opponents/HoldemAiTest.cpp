@@ -1,8 +1,8 @@
 #include "opponents/HoldemAi.h"
 
 #include "BoardAiTable.h"
-#include "support/ScriptedDraws.h"
 #include "opponents/HoldemAnalysis.h"
+#include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>
 

@@ -54,7 +54,8 @@ protected:
         rgb.reserve(size_t(PLAY_WIDTH) * PLAY_HEIGHT * 3);
         for (int y = 0; y < PLAY_HEIGHT; ++y)
             for (int x = 0; x < PLAY_WIDTH; ++x) {
-                const assets::Rgb& c = palette[frame[size_t(y) * size_t(platform::screenWidth()) + size_t(x)]];
+                const assets::Rgb& c =
+                    palette[frame[size_t(y) * size_t(platform::screenWidth()) + size_t(x)]];
                 rgb.insert(rgb.end(), {c.r, c.g, c.b});
             }
         return assets::writePng(std::string(YARLO_TEST_OUTPUT) + "/" + name, PLAY_WIDTH, PLAY_HEIGHT, rgb);

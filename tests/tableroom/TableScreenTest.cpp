@@ -27,8 +27,8 @@ public:
         screen.pictureSize(picture, width, height);
     }
     CardMotion* beginCardMotion(Script* script) override { return screen.beginCardMotion(script); }
-    void moveCard(CardMotion* motion, PlayingCard& card, int32_t fromX, int32_t fromY, int32_t toX, int32_t toY,
-                  int32_t stepInterval) override {
+    void moveCard(CardMotion* motion, PlayingCard& card, int32_t fromX, int32_t fromY, int32_t toX,
+                  int32_t toY, int32_t stepInterval) override {
         screen.moveCard(motion, card, fromX, fromY, toX, toY, stepInterval);
     }
     TableScreen screen;
@@ -76,7 +76,9 @@ protected:
         return view.picture && screenAt(view.x() + x, view.y() + y) == view.picture->getPixel(x, y);
     }
 
-    static PictureView* viewOf(const DisplayPicture& picture) { return static_cast<PictureView*>(picture.view); }
+    static PictureView* viewOf(const DisplayPicture& picture) {
+        return static_cast<PictureView*>(picture.view);
+    }
 
     RoomBase* room = nullptr;
     ScreenRoom screenRoom;
