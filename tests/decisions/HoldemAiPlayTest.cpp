@@ -1,4 +1,4 @@
-#include "opponents/HoldemAi.h"
+#include "opponents/decisions/HoldemAi.h"
 
 #include "BoardAiTable.h"
 #include "engine/RandomPool.h"

@@ -1,6 +1,6 @@
-#include "opponents/BoardAiView.h"
+#include "opponents/decisions/BoardAiView.h"
 
-#include "opponents/HoldemAi.h"
+#include "opponents/decisions/HoldemAi.h"
 #include "support/ScriptedDraws.h"
 #include "table/Player.h"
 #include "table/TableFakes.h"
