@@ -3,7 +3,7 @@
 #include "assets/ByteWriter.h"
 #include "assets/ResourceEncoders.h"
 #include "engine/Palette.h"
-#include "engine/ResourceFixtures.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

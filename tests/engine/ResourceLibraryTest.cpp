@@ -6,7 +6,7 @@
 #include "engine/Memory.h"
 #include "engine/Resource.h"
 #include "engine/ResourceCacheEntry.h"
-#include "engine/ResourceFixtures.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

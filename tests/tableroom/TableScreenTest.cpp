@@ -1,5 +1,5 @@
 #include "support/PokerScreenTest.h"
-#include "table/TableFakes.h"
+#include "support/TableFakes.h"
 
 #include "cards/PlayingCardView.h"
 #include "engine/Plane.h"
