@@ -2,8 +2,8 @@
 
 #include "opponents/decisions/HoldemAi.h"
 #include "support/ScriptedDraws.h"
+#include "support/TableFakes.h"
 #include "table/Player.h"
-#include "table/TableFakes.h"
 
 #include <gtest/gtest.h>
 
