@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -87,7 +88,46 @@ std::string resolvePath(const std::string& gamePath) {
 }
 
 std::FILE* openFile(const std::string& gamePath, const char* mode) {
-    return std::fopen(resolvePath(gamePath).c_str(), mode);
+    return openRegularFile(resolvePath(gamePath), mode);
+}
+
+std::FILE* openRegularFile(const std::string& path, const char* mode) {
+    if (!mode || !*mode) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const bool update = std::strchr(mode, '+') != nullptr;
+    int flags = update ? O_RDWR : O_WRONLY;
+    if (mode[0] == 'r')
+        flags = update ? O_RDWR : O_RDONLY;
+    else if (mode[0] == 'w')
+        flags |= O_CREAT | O_TRUNC;
+    else if (mode[0] == 'a')
+        flags |= O_CREAT | O_APPEND;
+    else {
+        errno = EINVAL;
+        return nullptr;
+    }
+    // Non-blocking only while it is looked at: opening a FIFO would otherwise wait for a writer.
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return nullptr;
+    struct stat info;
+    int failure = 0;
+    if (::fstat(fd, &info) != 0)
+        failure = errno;
+    else if (!S_ISREG(info.st_mode))
+        failure = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        failure = errno;
+    std::FILE* file = failure ? nullptr : ::fdopen(fd, mode);
+    if (!file) {
+        if (!failure)
+            failure = errno;
+        ::close(fd);
+        errno = failure;
+    }
+    return file;
 }
 
 bool fileExists(const std::string& gamePath) {

@@ -9,7 +9,11 @@ namespace platform {
 // The game writes paths with "\" and in any case: "\" becomes "/", and each existing component is
 // found whatever the case of its name. Components that do not exist are kept as written.
 std::string resolvePath(const std::string& gamePath);
+// Every file the game reads is opened here: only a regular file opens, so that a FIFO, a device or
+// a folder under a file's name is refused at once (errno EINVAL, or EISDIR for a folder) instead of
+// waiting for a writer or reading endlessly. openRegularFile takes a path as resolvePath gives it.
 std::FILE* openFile(const std::string& gamePath, const char* mode);
+std::FILE* openRegularFile(const std::string& path, const char* mode);
 bool fileExists(const std::string& gamePath);
 // Writes the bytes to a temporary name beside the file (a path as resolvePath gives it) and renames
 // that into place, keeping the old file's permissions, so that a crash leaves the old file or the

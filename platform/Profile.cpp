@@ -59,7 +59,7 @@ Line parseLine(const std::string& text) {
 enum class ReadResult { Read, Missing, Failed };
 
 ReadResult readContents(const std::string& path, Contents& contents) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openRegularFile(path, "rb");
     if (!file)
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     std::string data;

@@ -2,10 +2,12 @@
 
 #include "engine/IniFile.h"
 #include "engine/RandomPool.h"
+#include "engine/ResourceFile.h"
 
 #include "platform/Profile.h"
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -199,6 +201,21 @@ TEST_F(StartupChecksTest, TheCommandLineSwitchAndAFatalStopBeforeAnyWindow) {
     EXPECT_EQ(WinMain("", noGame), 0);
     EXPECT_FALSE(backend().screenOpen);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{NO_CD});
+}
+
+TEST_F(StartupChecksTest, FifosUnderTheNamesOfItsFilesAreNotWaitedOn) {
+    // A start that waits on a FIFO never ends by itself: the test ends instead of hanging.
+    alarm(60);
+    for (const char* name : {"poker.hlp", "POKER.INI", "poker.prf"})
+        ASSERT_EQ(mkfifo(path(name).c_str(), 0644), 0) << name;
+    platform::scriptMessageBoxAnswer(MessageBoxAnswer::Ok);
+    EXPECT_EQ(checkEnvironment(), 0);
+    EXPECT_STREQ(helpFilePath, "..\\poker.hlp");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{NO_CD});
+    ResourceFile archive;
+    archive.open("poker.prf", "rb");
+    EXPECT_FALSE(archive.isOpen());
+    alarm(0);
 }
 
 TEST_F(StartupChecksTest, TheApplicationReadsThePatchVersionAndOwnsTheRandomPool) {
