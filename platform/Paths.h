@@ -15,9 +15,12 @@ std::string resolvePath(const std::string& gamePath);
 std::FILE* openFile(const std::string& gamePath, const char* mode);
 std::FILE* openRegularFile(const std::string& path, const char* mode);
 bool fileExists(const std::string& gamePath);
-// Writes the bytes to a temporary name beside the file (a path as resolvePath gives it) and renames
-// that into place, keeping the old file's permissions, so that a crash leaves the old file or the
-// new one, never a torn one. False, with errno set, when the file cannot be written.
+// Writes the bytes to a temporary name of its own beside the file (a path as resolvePath gives it)
+// and renames that into place, keeping the old file's permissions, so that a crash, or another copy
+// of the game writing at the same time, leaves one whole file: the old one or a new one, the last
+// writer's. A symbolic link is written through to the file it names; a read-only file is not
+// rewritten. Temporaries of the file that a crash left behind are removed. False, with errno set,
+// when the file cannot be written.
 bool replaceFile(const std::string& path, const std::string& data);
 
 // Names of the files in a folder that match a wildcard ("*" and "?", any case), sorted, so that the
