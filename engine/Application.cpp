@@ -120,7 +120,7 @@ int Application::run() {
         std::snprintf(text, sizeof text, "%s cannot open its window.", productName);
         platform::messageBox(text, productName, platform::MessageBoxButtons::Ok,
                              platform::MessageBoxIcon::Error);
-        exitCode = 1;
+        exitCode = EXIT_START_FAILED;
     } else {
         // The default resource library over every archive found, then the sound player, are built
         // here, before the game object.

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstring>
 #include <strings.h>
+#include <utility>
 
 namespace {
 
@@ -158,19 +159,25 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::makeBuffers(int bufferWidth, int bufferHeight) {
-    delete backBuffer;
-    backBuffer = new DibBitmap(bufferWidth, bufferHeight);
+    // A box raised by the allocation paints with the old buffer, so it goes only once replaced.
+    DibBitmap* buffer = new DibBitmap(bufferWidth, bufferHeight);
+    std::swap(backBuffer, buffer);
+    delete buffer;
     sizeSurface(clientRect.width(), clientRect.height());
 }
 
 void MainWindow::sizeSurface(int clientWidth, int clientHeight) {
-    memFree(surface);
+    // The window system goes on showing the old surface, alive, while a box raised by the
+    // allocation is up; the game draws nothing into it meanwhile, as the client size has changed.
+    uint8_t* old = surface;
+    surface = nullptr;
     const size_t bytes = static_cast<size_t>(clientWidth) * clientHeight;
     surface = static_cast<uint8_t*>(memAlloc(bytes));
     if (surface)
         std::memset(surface, 0, bytes);
     if (window)
         window->setSurface(surface, surface ? clientWidth : 0, surface ? clientHeight : 0, clientWidth);
+    memFree(old);
 }
 
 void MainWindow::create() {

@@ -15,6 +15,8 @@
 #include "engine/ResourceLibrary.h"
 #include "engine/RoomBase.h"
 
+#include <utility>
+
 namespace {
 
 // The cursor sprite's picture and hot spot.
@@ -195,19 +197,27 @@ void Plane::loadBackground() {
     window->invalidate({0, 0, PLAY_WIDTH, PLAY_HEIGHT});
     window->fillBlack(window->playArea);
 
-    delete window->background;
-    window->background = new CelBitmap(backgroundId, library, installPalette);
+    // Building a picture may raise a box (a damaged texture, no memory) whose loop paints this
+    // window: the old picture and back buffer serve those paints until the new ones exist.
+    DibBitmap* picture = new CelBitmap(backgroundId, library, installPalette);
+    DibBitmap* buffer = nullptr;
+    if (ownsWindow && picture)
+        buffer = new DibBitmap(picture->width(), picture->height());
+    std::swap(window->background, picture);
+    delete picture;
+    // What such a box painted came from the old ones.
+    window->invalidate({0, 0, PLAY_WIDTH, PLAY_HEIGHT});
 
     if (ownsWindow && window->background) {
+        std::swap(window->backBuffer, buffer);
         const int width = window->background->width();
         const int height = window->background->height();
         window->playArea = {0, 0, width, height};
         window->place(window->positionX, window->positionY, width, height);
         bounds = {window->positionX, window->positionY, window->positionX + width,
                   window->positionY + height};
-        delete window->backBuffer;
-        window->backBuffer = new DibBitmap(width, height);
     }
+    delete buffer;
 }
 
 void Plane::moveTo(int x, int y, int moveWindow) {

@@ -80,6 +80,24 @@ ArchiveEntry ResourceFile::entry(int index) const {
     return e;
 }
 
+bool ResourceFile::isWhole() const {
+    if (!file)
+        return false;
+    for (int i = 0; i < entryCount(); ++i)
+        if (!liesInside(entry(i)))
+            return false;
+    return true;
+}
+
+uint64_t ResourceFile::spanOf(const ArchiveEntry& e) const {
+    // With names, the stored size counts the name but not its NUL: one byte more is read.
+    return uint64_t(e.size) + (namesFlag() ? 1 : 0);
+}
+
+bool ResourceFile::liesInside(const ArchiveEntry& e) const {
+    return uint64_t(e.offset) + spanOf(e) <= uint64_t(fileSize);
+}
+
 int ResourceFile::readDirectory() {
     if (!file)
         return -1;
@@ -173,9 +191,8 @@ int ResourceFile::readResource(const char* tag, int id, uint8_t** data, int* siz
         const ArchiveEntry e = entry(i);
         if (std::memcmp(e.tag, tag, 4) != 0 || e.id != int16_t(id))
             continue;
-        // With names, the stored size counts the name but not its NUL: one byte more is read.
-        const uint64_t span = uint64_t(e.size) + (namesFlag() ? 1 : 0);
-        if (uint64_t(e.offset) + span > uint64_t(fileSize) || e.size > uint32_t(INT_MAX) - 1) {
+        const uint64_t span = spanOf(e);
+        if (!liesInside(e) || e.size > uint32_t(INT_MAX) - 1) {
             trace("Resource %.4s %d lies outside its archive.\n", tag, int16_t(id));
             return 0;
         }

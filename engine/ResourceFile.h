@@ -51,6 +51,9 @@ public:
     int readResource(const char* tag, int id, uint8_t** data, int* size);
 
     bool isOpen() const { return file != nullptr; }
+    // Open, with every entry of its directory inside the file (one cut short lists entries past
+    // its end).
+    bool isWhole() const;
     int entryCount() const;
     int namesFlag() const;
     ArchiveEntry entry(int index) const;
@@ -63,5 +66,8 @@ public:
 private:
     void close();
     bool readSymbolTable();
+    // The bytes an entry's data takes in the file, and whether they all lie inside it.
+    uint64_t spanOf(const ArchiveEntry& e) const;
+    bool liesInside(const ArchiveEntry& e) const;
     long fileSize = 0;
 };

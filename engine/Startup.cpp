@@ -3,6 +3,7 @@
 #include "engine/IniFile.h"
 #include "engine/Memory.h"
 #include "engine/PokerApp.h"
+#include "engine/ResourceFile.h"
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -36,16 +37,20 @@ std::string withProduct(const char* format) {
     return text;
 }
 
+// The main archive counts as there only when the game can use it: a damaged one (cut short, or
+// not an archive at all) is reported as a missing one is, rather than starting a game with
+// nothing to show.
+bool usableArchive(const std::string& path) {
+    ResourceFile archive;
+    archive.open(path.c_str(), "rb");
+    return archive.isWhole();
+}
+
 bool cdHoldsArchive(const platform::SystemFacts& facts, char letter) {
     const char wanted = static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
-    for (const platform::CdDrive& drive : facts.cdDrives) {
-        if (drive.letter != wanted)
-            continue;
-        if (std::FILE* file = platform::openFile(drive.root + "poker.prf", "rb")) {
-            std::fclose(file);
+    for (const platform::CdDrive& drive : facts.cdDrives)
+        if (drive.letter == wanted && usableArchive(drive.root + "poker.prf"))
             return true;
-        }
-    }
     return false;
 }
 
@@ -66,9 +71,13 @@ int32_t purgeLimitForMemory(uint64_t physicalMemory) {
     return static_cast<int32_t>(limit);
 }
 
-int checkEnvironment() {
+namespace {
+
+// The checks, and whether they stopped on a fatal error.
+int runChecks(bool& fatal) {
     std::string message;
     int severity = 0;
+    fatal = false;
 
     std::strcpy(helpFilePath, "poker.hlp");
     if (std::FILE* help = platform::openFile("poker.hlp", "rb")) {
@@ -100,7 +109,7 @@ int checkEnvironment() {
     cachePurgeLimit = purgeLimitForMemory(facts.physicalMemory);
     lowMemory = facts.physicalMemory < static_cast<uint64_t>(10 * MIB) ? 1 : 0;
 
-    if (!platform::fileExists("poker.prf")) {
+    if (!usableArchive("poker.prf")) {
         IniFile settings((platform::programFolder() + "POKER.INI").c_str(), "Settings");
         cdDriveLetter = static_cast<char>(settings.getInt("CD Drive", 0) & 0xFF);
         bool found = cdDriveLetter != 0 && cdHoldsArchive(facts, cdDriveLetter);
@@ -136,20 +145,31 @@ int checkEnvironment() {
         message += std::string("  Fatal errors prevent ") + productName + " from running at all.";
         platform::messageBox(message.c_str(), caption, platform::MessageBoxButtons::Ok,
                              platform::MessageBoxIcon::Error);
+        fatal = true;
         return 0;
     default:
         return 1;
     }
 }
 
+} // namespace
+
+int checkEnvironment() {
+    bool fatal = false;
+    return runChecks(fatal);
+}
+
 int WinMain(const char* commandLine, GameFactory makeGame) {
     // Our window system hands a program no previous instance, so "already running" never applies.
     netPokerLaunch = (commandLine && strcasecmp(commandLine, "-startNetPoker") == 0) ? 1 : 0;
-    if (!checkEnvironment())
-        return 0;
+    // A program that could not start says so in its exit status too; a player who chose not to go
+    // on after a warning did not fail.
+    bool fatal = false;
+    if (!runChecks(fatal))
+        return fatal ? EXIT_START_FAILED : 0;
     theApp = new PokerApp(makeGame);
     if (!theApp)
-        return 0;
+        return EXIT_START_FAILED;
     const int exitCode = theApp->run();
     PokerApp* app = theApp;
     theApp = nullptr;

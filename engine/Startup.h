@@ -23,6 +23,9 @@ extern char patchVersion[32];
 // The checks of the machine before anything is built: 1 to go on, 0 to stop.
 int checkEnvironment();
 
+// The exit status of a program that could not start: a fatal start-up error, no window.
+constexpr int EXIT_START_FAILED = 1;
+
 // The allocator's budget for the given physical memory (see cachePurgeLimit).
 int32_t purgeLimitForMemory(uint64_t physicalMemory);
 

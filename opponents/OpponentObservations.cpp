@@ -95,6 +95,12 @@ int16_t sizesToCount(int16_t n, int16_t sizes[3]) {
     return count;
 }
 
+// Every estimate is a chance: personality values or counters out of the usual range must not
+// make it one that no decision expects.
+double fraction(double value) {
+    return value < 0.0 ? 0.0 : value > 1.0 ? 1.0 : value;
+}
+
 } // namespace
 
 const ObservedCounts& OpponentObservations::layout(ObservedFamily family) {
@@ -169,7 +175,7 @@ double OpponentObservations::estimateUncalledRate(ObservedFamily family, int16_t
                                                   bool tournament) const {
     if (!validSize(n))
         return 0.0;
-    double prior = uncalledPrior * 0.01 / n;
+    double prior = fraction(uncalledPrior * 0.01 / n);
     if (!validFamily(family) || family == OBSERVED_RESERVED || !validSeat(seat))
         return prior;
     uint16_t dealt = handsDealt(family, seat, n);
@@ -178,8 +184,8 @@ double OpponentObservations::estimateUncalledRate(ObservedFamily family, int16_t
     int16_t weight = tournament ? static_cast<int16_t>(uncalledWeight / 2) : uncalledWeight;
     if (weight < 1)
         weight = 1;
-    return (prior + wonUncalled(family, seat, n) / static_cast<double>(weight)) /
-           (dealt / static_cast<double>(weight) + 1.0);
+    return fraction((prior + wonUncalled(family, seat, n) / static_cast<double>(weight)) /
+                    (dealt / static_cast<double>(weight) + 1.0));
 }
 
 double OpponentObservations::estimateHoldemStartClass(int16_t seat, int16_t startClass, int16_t n,
@@ -190,9 +196,10 @@ double OpponentObservations::estimateHoldemStartClass(int16_t seat, int16_t star
     double sum = 0.0;
     for (int16_t i = 1; i <= START_CLASS_COUNT; ++i)
         sum += startClassProbability(i) * (playChanceAtSize[i - 1] * 0.01 + playChanceBase * 0.01);
-    double prior = sum > 0.0 ? startClassProbability(startClass) *
-                                   (playChanceAtSize[startClass - 1] * 0.01 + playChanceBase * 0.01) / sum
-                             : 0.0;
+    double prior = sum > 0.0
+                       ? fraction(startClassProbability(startClass) *
+                                  (playChanceAtSize[startClass - 1] * 0.01 + playChanceBase * 0.01) / sum)
+                       : 0.0;
     if (!validSeat(seat) || !validSize(n) || classWeight < 1)
         return prior;
 
@@ -200,8 +207,7 @@ double OpponentObservations::estimateHoldemStartClass(int16_t seat, int16_t star
     double shownShare =
         shown > 0 ? holdemShowdownsByStartClass(seat, startClass, n) / static_cast<double>(shown) : 0.0;
     double confidence = shown / static_cast<double>(classWeight);
-    double estimate = (confidence * shownShare + prior) / (confidence + 1.0);
-    return estimate > 1.0 ? 1.0 : estimate;
+    return fraction((confidence * shownShare + prior) / (confidence + 1.0));
 }
 
 void OpponentObservations::clear(ObservedFamily family, int16_t seat) {
@@ -280,15 +286,20 @@ bool OpponentObservations::loadBytes(const uint8_t* data, size_t size) {
 }
 
 // A saved block is outside input: bring every counter back within the limits the recorders keep, so
-// that the halving still fires and the class shares stay fractions.
+// that the halving still fires and the rates and class shares stay fractions.
 void OpponentObservations::clampCounters() {
     for (int16_t family = 0; family < OBSERVED_RESERVED; ++family) {
         const ObservedCounts& counts = LAYOUT[family];
         for (int16_t seat = 0; seat < SEAT_COUNT; ++seat) {
             for (int16_t n = SMALLEST_TABLE; n <= LARGEST_TABLE; ++n) {
-                for (int16_t table : {counts.handsDealt, counts.sawFlop, counts.wonUncalled}) {
-                    if (table >= 0 && read16(block, offset16(table, seat, n)) > COUNT_LIMIT)
-                        write16(block, offset16(table, seat, n), COUNT_LIMIT);
+                // No flop is seen and no hand won in a hand that was not dealt.
+                const int16_t dealtAt = offset16(counts.handsDealt, seat, n);
+                if (read16(block, dealtAt) > COUNT_LIMIT)
+                    write16(block, dealtAt, COUNT_LIMIT);
+                const uint16_t dealt = read16(block, dealtAt);
+                for (int16_t table : {counts.sawFlop, counts.wonUncalled}) {
+                    if (table >= 0 && read16(block, offset16(table, seat, n)) > dealt)
+                        write16(block, offset16(table, seat, n), dealt);
                 }
                 uint8_t& shown = block[offset8(counts.showdowns, seat, n)];
                 if (shown >= SHOWDOWN_LIMIT)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 
@@ -15,6 +16,18 @@ constexpr int KEY_ESCAPE_CODE = 27;
 // Without a font to measure with, every byte counts as an average character.
 int roughWidth(const std::string& text) {
     return int(text.size()) * 7;
+}
+
+// Bytes of the character at `at`: a UTF-8 lead byte with the continuation bytes that follow it, so
+// that a cut never falls inside a character.
+size_t characterLength(const std::string& text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    size_t length = 1;
+    while (length < expected && at + length < text.size() &&
+           (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
 }
 
 } // namespace
@@ -68,21 +81,34 @@ void HelpViewer::wrapInto(const std::string& text, int indent, int link, bool ti
     std::istringstream words(text);
     std::string word, line;
     while (words >> word) {
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && widthOf(longer) > room) {
+        if (!line.empty()) {
+            std::string longer = line + " " + word;
+            if (widthOf(longer) <= room) {
+                line = std::move(longer);
+                continue;
+            }
             lines_.push_back({line, link, title, indent});
-            line = word;
-        } else {
-            line = longer;
         }
-        // A word wider than the window is cut where it no longer fits.
-        while (line.size() > 1 && widthOf(line) > room) {
-            size_t fits = line.size() - 1;
-            while (fits > 1 && widthOf(line.substr(0, fits)) > room)
-                --fits;
-            lines_.push_back({line.substr(0, fits), link, title, indent});
-            line = line.substr(fits);
+        line = std::move(word);
+        if (widthOf(line) <= room)
+            continue;
+        // A word wider than the window is cut where it no longer fits, each piece as many
+        // characters as fit (at least one). Widths add up character by character, so each
+        // character is measured once however long the word.
+        size_t start = 0;
+        int used = 0;
+        for (size_t at = 0; at < line.size();) {
+            const size_t length = characterLength(line, at);
+            const int characterWidth = widthOf(line.substr(at, length));
+            if (at > start && used + characterWidth > room) {
+                lines_.push_back({line.substr(start, at - start), link, title, indent});
+                start = at;
+                used = 0;
+            }
+            used += characterWidth;
+            at += length;
         }
+        line.erase(0, start);
     }
     if (!line.empty())
         lines_.push_back({line, link, title, indent});

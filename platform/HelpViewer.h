@@ -28,7 +28,8 @@ public:
     void close();
     bool isOpen() const { return open_; }
 
-    // Lines are broken to this width (pixels) as measured; a page holds visibleLines lines.
+    // Lines are broken to this width (pixels) as measured; a page holds visibleLines lines. A text
+    // measures the sum of its characters' widths, as in the UI font.
     void setLayout(int width, int visibleLines, Measure measure);
     const std::vector<HelpLine>& lines() const { return lines_; }
     int firstLine() const { return first; }

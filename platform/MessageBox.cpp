@@ -395,6 +395,9 @@ MessageBoxAnswer messageBox(const char* text, const char* caption, MessageBoxBut
         s.scriptedAnswers.pop_front();
         return answer;
     }
+    if (s.autoAnswer)
+        if (const std::optional<MessageBoxAnswer> answer = s.autoAnswer(request))
+            return *answer;
     if (mainWindow() && isScreenOpen())
         return runDrawnBox(request);
     return backend().showMessageBox(request);
@@ -413,6 +416,10 @@ MessageBoxAnswer cautiousAnswer(MessageBoxButtons buttons) {
 
 void scriptMessageBoxAnswer(MessageBoxAnswer answer) {
     state().scriptedAnswers.push_back(answer);
+}
+
+void setMessageBoxAutoAnswer(MessageBoxAutoAnswer answer) {
+    state().autoAnswer = answer;
 }
 
 int scriptedAnswersLeft() {

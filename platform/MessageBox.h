@@ -3,6 +3,7 @@
 #include "platform/Backend.h"
 #include "platform/Rect.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ MessageBoxAnswer messageBox(const char* text, const char* caption, MessageBoxBut
 MessageBoxAnswer cautiousAnswer(MessageBoxButtons buttons);
 
 void scriptMessageBoxAnswer(MessageBoxAnswer answer);
+// A run of the whole program that answers its own boxes: asked for every box that no scripted
+// answer took, before anybody else; no answer lets the box ask as usual. Null for none.
+using MessageBoxAutoAnswer = std::optional<MessageBoxAnswer> (*)(const MessageBoxRequest& box);
+void setMessageBoxAutoAnswer(MessageBoxAutoAnswer answer);
 int scriptedAnswersLeft();
 // Every box shown since the platform started, answered or not.
 const std::vector<MessageBoxRequest>& shownMessageBoxes();

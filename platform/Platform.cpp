@@ -87,6 +87,7 @@ void stop() {
         c = Color{};
     s.paletteChanged = true;
     s.scriptedAnswers.clear();
+    s.autoAnswer = nullptr;
     s.shownBoxes.clear();
     s.backend = nullptr;
 }

@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/HelpViewer.h"
 #include "platform/MenuBar.h"
+#include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 
@@ -67,6 +68,7 @@ struct PlatformState {
     int helpPageWidth = 0; // what the viewer's lines were broken for
 
     std::deque<MessageBoxAnswer> scriptedAnswers;
+    MessageBoxAutoAnswer autoAnswer = nullptr;
     std::vector<MessageBoxRequest> shownBoxes;
 
     std::string programFolder;

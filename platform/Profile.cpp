@@ -59,7 +59,7 @@ Line parseLine(const std::string& text) {
 enum class ReadResult { Read, Missing, Failed };
 
 ReadResult readContents(const std::string& path, Contents& contents) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openRegularFile(path, "rb");
     if (!file)
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     std::string data;
@@ -128,24 +128,35 @@ std::string firstLine(const char* text) {
     return cut == std::string::npos ? s : s.substr(0, cut);
 }
 
+// Section and key names as both the read and the write take them: the first line, trimmed. False
+// for names that no line of the file could hold.
+bool namesOf(const char* section, const char* key, std::string& sectionName, std::string& keyName) {
+    if (!section || !key)
+        return false;
+    sectionName = trim(firstLine(section));
+    keyName = trim(firstLine(key));
+    return !sectionName.empty() && !keyName.empty() && sectionName.find(']') == std::string::npos &&
+           keyName.find('=') == std::string::npos && keyName[0] != '[';
+}
+
 } // namespace
 
 std::string readProfileString(const std::string& file, const char* section, const char* key,
                               const char* defaultValue) {
     const std::string fallback = defaultValue ? defaultValue : "";
+    std::string sectionName, keyName;
     Contents contents;
-    if (!section || !key || readContents(resolvePath(file), contents) != ReadResult::Read)
+    if (!namesOf(section, key, sectionName, keyName) ||
+        readContents(resolvePath(file), contents) != ReadResult::Read)
         return fallback;
     int keyLine, sectionEnd;
-    findKey(contents, section, key, keyLine, sectionEnd);
+    findKey(contents, sectionName.c_str(), keyName.c_str(), keyLine, sectionEnd);
     return keyLine < 0 ? fallback : contents.lines[keyLine].value;
 }
 
 bool writeProfileString(const std::string& file, const char* section, const char* key, const char* value) {
-    const std::string sectionName = trim(firstLine(section));
-    const std::string keyName = trim(firstLine(key));
-    if (sectionName.empty() || keyName.empty() || sectionName.find(']') != std::string::npos ||
-        keyName.find('=') != std::string::npos || keyName[0] == '[')
+    std::string sectionName, keyName;
+    if (!namesOf(section, key, sectionName, keyName))
         return false;
     const std::string path = resolvePath(file);
     Contents contents;

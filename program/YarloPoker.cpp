@@ -13,8 +13,10 @@
 #include "platform/ProgramBackend.h"
 #include "platform/Window.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -26,6 +28,21 @@ void inject(platform::RawEventKind kind, int code) {
     platform::injectInput(event);
 }
 
+// A scripted run answers every box itself and names it on stderr, so that a box nobody expected
+// (an error) cannot hold the run for ever, and the smoke test can tell which box it was.
+std::optional<platform::MessageBoxAnswer> answerEveryBox(const platform::MessageBoxRequest& box) {
+    std::fprintf(stderr, "YARLO_AUTOQUIT answered \"%s\": %s\n", box.caption.c_str(), box.text.c_str());
+    return box.buttons == platform::MessageBoxButtons::YesNo ? platform::MessageBoxAnswer::Yes
+                                                             : platform::MessageBoxAnswer::Ok;
+}
+
+// Through the menu the player's Enter answers the Exit question in the drawn box.
+std::optional<platform::MessageBoxAnswer> answerAllButExit(const platform::MessageBoxRequest& box) {
+    if (box.caption == "Exit")
+        return std::nullopt;
+    return answerEveryBox(box);
+}
+
 // YARLO_AUTOQUIT=1: a scripted run for the smoke test. The program closes its window at once,
 // answers Yes to the quit question and cuts the closing screen short with Esc.
 // YARLO_AUTOQUIT=menu: the same through the menu, as a player at the keyboard: Alt+G, "x" for
@@ -35,11 +52,12 @@ void scriptAutoQuit() {
     if (!value || !*value || *value == '0')
         return;
     if (std::string(value) == "menu") {
+        platform::setMessageBoxAutoAnswer(answerAllButExit);
         inject(platform::RawEventKind::SystemKey, 'G');
         inject(platform::RawEventKind::Character, 'x');
         inject(platform::RawEventKind::Character, 13);
     } else {
-        platform::scriptMessageBoxAnswer(platform::MessageBoxAnswer::Yes);
+        platform::setMessageBoxAutoAnswer(answerEveryBox);
         inject(platform::RawEventKind::CloseRequested, 0);
     }
     inject(platform::RawEventKind::Character, 27);

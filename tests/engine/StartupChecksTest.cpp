@@ -2,10 +2,12 @@
 
 #include "engine/IniFile.h"
 #include "engine/RandomPool.h"
+#include "engine/ResourceFile.h"
 
 #include "platform/Profile.h"
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,8 +142,8 @@ TEST_F(StartupChecksTest, TheArchiveOnADriveIsFoundStoredLetterFirstAndRemembere
         writeFile(std::string("drive-") + letter + "/x", "");
         facts.cdDrives.push_back({letter, path(std::string("drive-") + letter + "/")});
     }
-    writeFile("drive-e/POKER.PRF", "");
-    writeFile("drive-f/poker.prf", "");
+    writeFile("drive-e/POKER.PRF", emptyArchive());
+    writeFile("drive-f/poker.prf", emptyArchive());
 
     // No stored letter: the first drive from c on that holds it.
     EXPECT_EQ(checkEnvironment(), 1);
@@ -196,9 +198,80 @@ TEST_F(StartupChecksTest, TheCommandLineSwitchAndAFatalStopBeforeAnyWindow) {
     restartPlatform();
     backend().screenOpen = false;
     platform::scriptMessageBoxAnswer(MessageBoxAnswer::Ok);
-    EXPECT_EQ(WinMain("", noGame), 0);
+    EXPECT_EQ(WinMain("", noGame), EXIT_START_FAILED);
     EXPECT_FALSE(backend().screenOpen);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{NO_CD});
+
+    // A player who chose not to go on did not see the program fail.
+    provideArchive();
+    restartPlatform();
+    backend().facts.screenWidth = 320;
+    platform::scriptMessageBoxAnswer(MessageBoxAnswer::No);
+    EXPECT_EQ(WinMain("", noGame), 0);
+}
+
+TEST_F(StartupChecksTest, AnArchiveTheGameCannotUseIsReportedAsAMissingOne) {
+    // An archive that lists its directory first, then one resource of 100 bytes.
+    std::string directoryFirst(24 + 20 + 100, 'r');
+    const uint8_t head[] = {1, 0, 0, 0, 0, 0, 0,   0,   0,   0,   0, 0, 0, 0, 0,  0, 20, 0, 0,   0, 24, 0,
+                            0, 0, 1, 0, 0, 0, 'P', 'A', 'L', ' ', 1, 0, 0, 0, 44, 0, 0,  0, 100, 0, 0,  0};
+    directoryFirst.replace(0, sizeof head, reinterpret_cast<const char*>(head), sizeof head);
+    std::string random(4096, '\0');
+    for (size_t i = 0; i < random.size(); ++i)
+        random[i] = static_cast<char>((i * 2654435761u) >> 13);
+    std::ifstream generated(YARLO_POKER_ARCHIVE, std::ios::binary);
+    const std::string real((std::istreambuf_iterator<char>(generated)), std::istreambuf_iterator<char>());
+    ASSERT_GT(real.size(), 100000u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"the generated archive", real, true},
+        {"the generated archive cut short", real.substr(0, real.size() / 2), false},
+        {"random bytes", random, false},
+        {"an empty file", "", false},
+        {"the directory first, whole", directoryFirst, true},
+        {"the directory first, cut short", directoryFirst.substr(0, 100), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartPlatform();
+        writeFile("poker.prf", c.bytes);
+        if (!c.usable)
+            platform::scriptMessageBoxAnswer(MessageBoxAnswer::Ok);
+        const int framesBefore = backend().presentedFrames;
+        EXPECT_EQ(WinMain("", noGame), c.usable ? 0 : EXIT_START_FAILED);
+        EXPECT_EQ(boxTexts(), c.usable ? std::vector<std::string>{} : std::vector<std::string>{NO_CD});
+        EXPECT_EQ(backend().presentedFrames > framesBefore, c.usable)
+            << "no window opens for a program that cannot start";
+    }
+
+    // A damaged copy on a drive is passed over for a whole one.
+    std::filesystem::remove(path("poker.prf"));
+    restartPlatform();
+    for (char letter : {'d', 'e'})
+        backend().facts.cdDrives.push_back({letter, path(std::string("drive-") + letter + "/")});
+    writeFile("drive-d/poker.prf", random);
+    writeFile("drive-e/poker.prf", emptyArchive());
+    EXPECT_EQ(checkEnvironment(), 1);
+    EXPECT_EQ(cdDriveLetter, 'e');
+}
+
+TEST_F(StartupChecksTest, FifosUnderTheNamesOfItsFilesAreNotWaitedOn) {
+    // A start that waits on a FIFO never ends by itself: the test ends instead of hanging.
+    alarm(60);
+    for (const char* name : {"poker.hlp", "POKER.INI", "poker.prf"})
+        ASSERT_EQ(mkfifo(path(name).c_str(), 0644), 0) << name;
+    platform::scriptMessageBoxAnswer(MessageBoxAnswer::Ok);
+    EXPECT_EQ(checkEnvironment(), 0);
+    EXPECT_STREQ(helpFilePath, "..\\poker.hlp");
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{NO_CD});
+    ResourceFile archive;
+    archive.open("poker.prf", "rb");
+    EXPECT_FALSE(archive.isOpen());
+    alarm(0);
 }
 
 TEST_F(StartupChecksTest, TheApplicationReadsThePatchVersionAndOwnsTheRandomPool) {

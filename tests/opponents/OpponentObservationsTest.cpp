@@ -255,6 +255,54 @@ TEST(OpponentObservationsTest, DamagedBlocks) {
     EXPECT_EQ(block.holdemShowdownsByStartClass(2, 5, 3), 10);
 }
 
+TEST(OpponentObservationsTest, EstimatesStayChancesWhateverTheBlockOrThePersonality) {
+    // A damaged block: Hold'em seat 3 at five players won 12287 hands uncalled of 10 dealt, and saw
+    // more flops than that.
+    std::vector<uint8_t> damaged(OpponentObservations::BLOCK_SIZE, 0);
+    const size_t cell = 14 * 3 + 2 * (5 - 2);
+    damaged[0 + cell] = 10;
+    damaged[112 + cell] = 0xFF;
+    damaged[112 + cell + 1] = 0x2F;
+    damaged[224 + cell] = 0xFF;
+    damaged[224 + cell + 1] = 0x2F;
+    OpponentObservations block;
+    ASSERT_TRUE(block.loadBytes(damaged.data(), damaged.size()));
+    EXPECT_EQ(block.handsDealt(OBSERVED_HOLDEM, 3, 5), 10);
+    EXPECT_EQ(block.wonUncalled(OBSERVED_HOLDEM, 3, 5), 10);
+    EXPECT_EQ(block.sawFlop(OBSERVED_HOLDEM, 3, 5), 10);
+    EXPECT_LE(block.estimateUncalledRate(OBSERVED_HOLDEM, 3, 5, 30, 1, false), 1.0);
+
+    // Personality values beyond what the sets hold, on a block that has seen plenty.
+    for (int i = 0; i < 500; ++i) {
+        block.countHandDealt(OBSERVED_HOLDEM, 1, 4);
+        block.countUncalledWin(OBSERVED_HOLDEM, 1, 4);
+        block.countShowdown(OBSERVED_HOLDEM, 1, 4, 1 + i % 2);
+    }
+    struct Case {
+        int16_t prior;
+        int16_t weight;
+        int16_t chances[6];
+        int16_t base;
+    };
+    for (const Case& c :
+         {Case{30, 20, {1, 3, 30, 80, 97, 100}, 15}, Case{-500, 1, {-90, 0, 0, 0, 0, 0}, -20},
+          Case{32000, -3, {32000, 1, 1, 1, 1, 1}, 0}, Case{1000, 32767, {-5, -5, -5, -5, 50, 5}, 2}}) {
+        for (int16_t seat : {1, 2, 3}) {
+            for (bool tournament : {false, true}) {
+                const double rate =
+                    block.estimateUncalledRate(OBSERVED_HOLDEM, seat, 4, c.prior, c.weight, tournament);
+                EXPECT_GE(rate, 0.0) << c.prior << " " << seat;
+                EXPECT_LE(rate, 1.0) << c.prior << " " << seat;
+            }
+            for (int16_t k = 1; k <= 6; ++k) {
+                const double share = block.estimateHoldemStartClass(seat, k, 4, c.chances, c.base, 3);
+                EXPECT_GE(share, 0.0) << c.prior << " " << seat << " " << k;
+                EXPECT_LE(share, 1.0) << c.prior << " " << seat << " " << k;
+            }
+        }
+    }
+}
+
 TEST(OpponentObservationsTest, ArgumentsOutOfRangeCountNothing) {
     OpponentObservations block;
     block.countHandDealt(OBSERVED_HOLDEM, 8, 4);

@@ -100,4 +100,38 @@ TEST_F(HelpViewerTest, AMissingFileStillOpensAWindowThatSaysWhy) {
         EXPECT_LE(int(line.text.size()) * 10, 100) << line.text;
 }
 
+TEST_F(HelpViewerTest, AVeryLongWordIsCutIntoPiecesThatEachFillALine) {
+    // Ten pixels a character, counted in characters rather than bytes: "\xC3\xA9" is one.
+    const auto characters = [](const std::string& s) {
+        int count = 0;
+        for (unsigned char c : s)
+            count += (c & 0xC0) != 0x80;
+        return count;
+    };
+    viewer.setLayout(100, 5, [&](const std::string& s) { return characters(s) * 10; });
+    std::string word;
+    for (int i = 0; i < 65536; ++i)
+        word += "x\xC3\xA9";
+    platform::HelpFile help;
+    help.add({78, "T", "start " + word + " end"});
+    std::string error;
+    ASSERT_TRUE(help.save(path, error)) << error;
+
+    viewer.show(path, 78);
+    const auto& lines = viewer.lines();
+    size_t first = 0;
+    while (first < lines.size() && lines[first].text != "start")
+        ++first;
+    ASSERT_LT(first, lines.size());
+    // 131072 characters: 13107 lines of ten, then the last two with the word after them.
+    ASSERT_EQ(lines.size(), first + 1 + 13107 + 1);
+    std::string joined;
+    for (size_t i = first + 1; i + 1 < lines.size(); ++i) {
+        ASSERT_EQ(characters(lines[i].text), 10) << i;
+        joined += lines[i].text;
+    }
+    EXPECT_EQ(lines.back().text, "x\xC3\xA9 end");
+    EXPECT_EQ(joined + "x\xC3\xA9", word);
+}
+
 } // namespace

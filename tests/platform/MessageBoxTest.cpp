@@ -130,4 +130,27 @@ TEST_F(MessageBoxTest, ABoxNobodyAnswersFailsWithItsText) {
     EXPECT_EQ(ask(request(MessageBoxButtons::YesNo)), MessageBoxAnswer::Yes);
 }
 
+TEST_F(MessageBoxTest, AnAutomaticAnswerTakesEveryBoxNoScriptedAnswerTook) {
+    static std::vector<std::string> asked;
+    asked.clear();
+    platform::setMessageBoxAutoAnswer([](const MessageBoxRequest& box) -> std::optional<MessageBoxAnswer> {
+        asked.push_back(box.caption);
+        if (box.caption == "Left to the player")
+            return std::nullopt;
+        return MessageBoxAnswer::Yes;
+    });
+    platform::scriptMessageBoxAnswer(MessageBoxAnswer::No);
+    EXPECT_EQ(ask(request(MessageBoxButtons::YesNo)), MessageBoxAnswer::No);
+    EXPECT_EQ(ask(request(MessageBoxButtons::YesNo)), MessageBoxAnswer::Yes);
+    EXPECT_EQ(ask(request(MessageBoxButtons::Ok)), MessageBoxAnswer::Yes);
+    // Without an answer from it, the box asks as usual: here the player's Esc in the drawn box.
+    backend().character(backend().now + 30, 27);
+    MessageBoxRequest left = request(MessageBoxButtons::OkCancel);
+    left.caption = "Left to the player";
+    EXPECT_EQ(ask(left), MessageBoxAnswer::Cancel);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Question", "Question", "Left to the player"}));
+    EXPECT_EQ(platform::shownMessageBoxes().size(), 4u);
+    platform::setMessageBoxAutoAnswer(nullptr);
+}
+
 } // namespace

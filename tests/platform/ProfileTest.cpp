@@ -65,6 +65,27 @@ TEST_F(ProfileTest, ALineBreakInAValueCannotMakeALineOfItsOwn) {
     EXPECT_FALSE(writeProfileString(file(), "Set]tings", "a", "1"));
 }
 
+TEST_F(ProfileTest, NamesAreTakenAlikeWhenWrittenAndWhenRead) {
+    struct Case {
+        const char* section;
+        const char* key;
+    };
+    for (const Case& c : {Case{"Settings", "Room "}, Case{" Settings\t", "\tRoom"},
+                          Case{"Settings", "Room\nSex"}, Case{"Settings\r\n[Other]", "Room"}}) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        writeFile("settings.ini", "");
+        EXPECT_TRUE(writeProfileString(file(), c.section, c.key, "9008"));
+        EXPECT_EQ(readProfileString(file(), c.section, c.key, "default"), "9008");
+        EXPECT_EQ(read("Room"), "9008");
+        EXPECT_EQ(readFile("settings.ini"), "[Settings]\nRoom=9008\n");
+    }
+    // Names that no line could hold find nothing, as they write nothing.
+    writeFile("settings.ini", "[Settings]\na=b=1\n[Set]tings]\nx=1\n");
+    EXPECT_EQ(read("a=b"), "default");
+    EXPECT_EQ(read("x", "Set]tings"), "default");
+    EXPECT_EQ(read(" "), "default");
+}
+
 TEST_F(ProfileTest, ADamagedFileIsReadAsFarAsItMakesSense) {
     std::string junk;
     for (int i = 0; i < 3000; ++i)

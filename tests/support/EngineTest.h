@@ -39,8 +39,17 @@ protected:
         HeadlessTest::TearDown();
     }
 
+    // The least archive the start-up checks take for the game's own: a header and an empty directory.
+    static std::string emptyArchive() {
+        std::string bytes(28, '\0');
+        bytes[0] = 1;   // written in this system's byte order
+        bytes[16] = 4;  // the directory's size
+        bytes[20] = 24; // and where it starts
+        return bytes;
+    }
+
     // The archive the start-up checks look for, so that they pass.
-    void provideArchive() const { writeFile("poker.prf", ""); }
+    void provideArchive() const { writeFile("poker.prf", emptyArchive()); }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
