@@ -4,6 +4,7 @@
 #include "table/TableServices.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -52,8 +53,11 @@ TEST_F(PlayerDatabaseTest, PlayersAreAddedFoundAndRefusedByName) {
 }
 
 TEST_F(PlayerDatabaseTest, TwentyPlayersFillTheDatabase) {
-    for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(add(("P" + std::to_string(i)).c_str()), i);
+    for (int i = 0; i < 20; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "P%d", i);
+        ASSERT_EQ(add(name), i);
+    }
     EXPECT_EQ(add("One more"), DB_NO_FREE_SLOT);
     EXPECT_EQ(db.name[PlayerDatabase::SCRATCH_SLOT][0], 0) << "the scratch slot never holds a player";
     ASSERT_EQ(db.deletePlayer(7), DB_OK);

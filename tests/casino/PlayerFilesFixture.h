@@ -39,6 +39,10 @@ private:
 class PlayerFilesTest : public HeadlessTest {
 protected:
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+    void clearFolder() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove_all(entry.path());
+    }
 
     // A file of the kind holding a player of that name and cash.
     static std::string playerBytes(const char* name, int32_t cash = 100000, int16_t kind = FILE_PLAYER,

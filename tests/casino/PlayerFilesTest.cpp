@@ -4,6 +4,7 @@
 #include "table/SavedTableRecord.h"
 #include "table/TableServices.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -65,8 +66,7 @@ TEST_F(PlayerFilesTest, ANewFileTakesTheFirstNumberNoFileOrPlayerHolds) {
          {Case{"none", 0, nullptr, "Big_J1.QVK"}, Case{"another case", 0, "big_j1.qvk", "Big_J2.QVK"},
           Case{"998 taken", 998, nullptr, "Big_J999.QVK"},
           Case{"a record's number is free", 0, "Big_J1.QVR", "Big_J1.QVK"}}) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        clearFolder();
         for (int n = 1; n <= c.taken; ++n)
             writeFile("Big_J" + std::to_string(n) + ".QVK", "keep");
         if (c.also)
@@ -82,8 +82,7 @@ TEST_F(PlayerFilesTest, ANewFileTakesTheFirstNumberNoFileOrPlayerHolds) {
     }
 
     // A player not yet saved does not take a number that another player's file name holds.
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    clearFolder();
     PlayerDatabase db;
     const int16_t first = db.addPlayer("Big Jim", 1);
     const int16_t second = db.addPlayer("Big Jimbo", 1);
@@ -214,9 +213,11 @@ protected:
     // Record files R1f.QVR, R2f.QVR, ... (R1s.QVR, ... for the Hall of Shame) with the names and stamps.
     void records(const std::vector<std::pair<const char*, int32_t>>& list, int16_t kind) {
         int n = 0;
-        for (const auto& [name, stamp] : list)
-            writeFile("R" + std::to_string(++n) + (kind == FILE_HALL_OF_FAME ? "f" : "s") + ".QVR",
-                      playerBytes(name, 100000, kind, stamp));
+        for (const auto& [name, stamp] : list) {
+            char file[24];
+            std::snprintf(file, sizeof file, "R%d%s.QVR", ++n, kind == FILE_HALL_OF_FAME ? "f" : "s");
+            writeFile(file, playerBytes(name, 100000, kind, stamp));
+        }
     }
     int rowCount(const HallRecordEntry* rows) const {
         int n = 0;
@@ -247,6 +248,9 @@ TEST_F(HallListTest, TheNewestFiftyOfTheKindAreListedAndTheOlderFilesDeleted) {
     for (int i = 1; i < 50; ++i)
         EXPECT_GE(rows[i - 1].dateStamp, rows[i].dateStamp) << i;
     EXPECT_STREQ(rows[49].name, "F02");
+    EXPECT_TRUE(std::any_of(rows, rows + 50, [](const HallRecordEntry& row) {
+        return std::strcmp(row.name, "Lower") == 0;
+    })) << "the extension matches whatever its case";
     // The two oldest fell out: their files are gone, and so the folder holds the newest 50.
     EXPECT_FALSE(exists("R1f.QVR"));
     EXPECT_FALSE(exists("R2f.QVR"));

@@ -340,8 +340,11 @@ TEST_F(PokerGameObjectTest, ChoosingAPlayerAddsANewOneAndRefusalsLeaveTheCurrent
     EXPECT_EQ(g.choosePlayer("BOB"), 0);
     EXPECT_STREQ(g.currentPlayerName, "Bob") << "the stored name, whatever case it was typed in";
 
-    for (int i = 1; i < 20; ++i)
-        ASSERT_GE(g.playerDatabase.addPlayer(("P" + std::to_string(i)).c_str(), 1), 0);
+    for (int i = 1; i < 20; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "P%d", i);
+        ASSERT_GE(g.playerDatabase.addPlayer(name, 1), 0);
+    }
     struct Case {
         const char* name;
         const char* text;

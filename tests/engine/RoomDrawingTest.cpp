@@ -149,11 +149,12 @@ TEST_F(RoomDrawingTest, ABackgroundIsLoadedOnlyWhenItsNumberChangesAndAPanelTake
     Room* room = enter(new Room);
     Palette* roomPalette = hooks.palette;
     ASSERT_NE(roomPalette, nullptr);
-    DibBitmap* picture = room->plane->window->background;
+    // By serial: a new picture may take the freed one's address.
+    const int32_t picture = room->plane->window->background->serial;
     room->setBackground(BACKGROUND);
-    EXPECT_EQ(room->plane->window->background, picture) << "the same number reloads nothing";
+    EXPECT_EQ(room->plane->window->background->serial, picture) << "the same number reloads nothing";
     room->setBackground(RED); // a picture without a palette of its own number
-    EXPECT_NE(room->plane->window->background, picture);
+    EXPECT_NE(room->plane->window->background->serial, picture);
 
     auto* panel = new Plane(nullptr, 0);
     panel->moveTo(40, 30, 1);

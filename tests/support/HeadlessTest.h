@@ -22,7 +22,10 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/yarlo-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        // The archive search also looks one folder up: that folder is the test's own too.
+        root = pattern;
+        folder = root + "/work";
+        std::filesystem::create_directory(folder);
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
         platform::setProgramFolder(folder);
@@ -34,7 +37,7 @@ protected:
     void TearDown() override {
         std::filesystem::current_path(previousFolder);
         std::error_code error;
-        std::filesystem::remove_all(folder, error);
+        std::filesystem::remove_all(root, error);
     }
 
     platform::headless::HeadlessBackend& backend() { return session.backend; }
@@ -59,6 +62,7 @@ protected:
     }
 
     platform::headless::HeadlessSession session;
+    std::string root;
     std::string folder;
     std::filesystem::path previousFolder;
 };
