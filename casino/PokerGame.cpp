@@ -4,35 +4,126 @@
 #include "casino/RoomExit.h"
 
 #include "engine/IniFile.h"
+#include "engine/PaletteResource.h"
 #include "engine/PokerApp.h"
+#include "engine/ProfileFile.h"
+#include "engine/SoundCue.h"
+#include "engine/Startup.h"
+#include "engine/Trace.h"
+#include "platform/MessageBox.h"
+#include "table/SavedTableRecord.h"
+#include "tableroom/HallMilestone.h"
 
+#include <cstring>
 #include <strings.h>
 
+namespace {
+
+ProfileFile* settingsFile() {
+    return theApp ? theApp->settings : nullptr;
+}
+
+int settingIn(ProfileFile* file, const char* key, int defaultValue, int lowest, int highest) {
+    const int value = file ? file->getInt(key, defaultValue) : defaultValue;
+    return value >= lowest && value <= highest ? value : defaultValue;
+}
+
+} // namespace
+
 PokerGame::PokerGame() {
-    if (theApp && theApp->settings) {
+    if (ProfileFile* file = settingsFile()) {
         char skipMovie[64];
-        theApp->settings->getString("SkipMovie", isWin32s ? "Yes" : "No", skipMovie, sizeof skipMovie);
+        file->getString("SkipMovie", isWin32s ? "Yes" : "No", skipMovie, sizeof skipMovie);
         const int firstRoom = strcasecmp(skipMovie, "Yes") == 0 ? ROOM_POKER : ROOM_MOVIE;
-        nextRoomId = theApp->settings->getInt("Room", firstRoom);
+        nextRoomId = file->getInt("Room", firstRoom);
     }
     if (netPokerLaunch)
         nextRoomId = ROOM_POKER_ZARN;
+    playerDatabase.scanFiles();
+    currentPlayer = -1;
+    if (ProfileFile* file = settingsFile())
+        estimateAlpha = file->getInt("EstimateAlpha", 1);
+    loadSettings();
+}
+
+PokerGame::~PokerGame() {
+    saveSettings();
+    releaseSavedTable(resumeTable);
+    resumeTable = nullptr;
+    if (exitSavedGame) {
+        if (playerDatabase.saveAllWithGame(currentPlayer, exitSavedGame) == DB_BAD_ARGUMENT) {
+            // A table that is not the current player's is no saved game; the players are saved all
+            // the same.
+            trace("PokerGame: the saved table is not the current player's; not written.\n");
+            playerDatabase.saveAll();
+        }
+        releaseSavedTable(exitSavedGame);
+        exitSavedGame = nullptr;
+    } else {
+        playerDatabase.saveAll();
+    }
+    // The last room goes now, while the database it saves the human's seat through still exists.
+    Game::changeRoom(-1);
+}
+
+void PokerGame::loadSettings() {
+    ProfileFile* file = settingsFile();
+    cardSpeed = settingIn(file, "CardSpeed", 2, 0, 9);
+    attitude = noLocalHelpFile ? 0 : settingIn(file, "Attitude", 4, 0, 9);
+    sex = settingIn(file, "Sex", 1, 0, 1);
+    gameSoundsOn = file ? file->getInt("Sounds", 1) : 1;
+}
+
+void PokerGame::saveSettings() {
+    ProfileFile* file = settingsFile();
+    if (!file)
+        return;
+    file->writeInt("CardSpeed", cardSpeed);
+    if (!noLocalHelpFile)
+        file->writeInt("Attitude", attitude);
+    file->writeInt("Sex", sex);
+}
+
+int PokerGame::colorScheme() const {
+    return settingIn(settingsFile(), "ColorScheme", 0, 0, 3);
 }
 
 void PokerGame::changeRoom(int roomNumber) {
     Game::changeRoom(roomNumber);
-    if (roomNumber == ROOM_MOVIE) {
-        // No movie can play yet: the movie room passes straight on to the table, as it does
-        // when the movie file is missing.
-        setNextRoom(ROOM_POKER);
+    if (currentPlayer >= 0 && (roomNumber == ROOM_POKER || roomNumber == ROOM_ATM)) {
+        const int16_t status = playerDatabase.checkFameOrShame(currentPlayer);
+        if (status != FAME_NONE) {
+            // The table room's hand cycle shows the Hall notice.
+            hallMilestone = status;
+            roomId = ROOM_POKER;
+            roomNumber = ROOM_POKER;
+        }
     }
+
     RoomBase* room = nullptr;
-    if (roomNumber == ROOM_EXIT)
-        room = new RoomExit;
-    else if (roomNumber == ROOM_POKER)
-        room = new RoomEmpty(TABLE_BACKGROUND + colorScheme());
-    else
+    bool table = false;
+    switch (roomNumber) {
+    case ROOM_MOVIE:
+        // No movie can play yet: the movie room passes straight on to the table, as it does when the
+        // movie file is missing.
         room = new RoomEmpty;
+        setNextRoom(ROOM_POKER);
+        break;
+    case ROOM_EXIT:
+        room = new RoomExit;
+        break;
+    case ROOM_POKER_ZARN:
+    case ROOM_ATM:
+    case ROOM_CREDITS:
+        // These rooms are not built yet.
+        room = new RoomEmpty;
+        break;
+    default:
+        // The table room stands here until it is built: its background in the colour scheme.
+        room = new RoomEmpty(TABLE_BACKGROUND + colorScheme());
+        table = true;
+        break;
+    }
     if (!room) {
         // The allocator has told the user; without a room there is nothing left to play.
         requestQuit(1);
@@ -40,11 +131,49 @@ void PokerGame::changeRoom(int roomNumber) {
     }
     currentRoom = room;
     room->init();
+    if (table && playerNotChosen)
+        askForPlayer();
 }
 
-int PokerGame::colorScheme() const {
-    const int scheme = theApp && theApp->settings ? theApp->settings->getInt("ColorScheme", 0) : 0;
-    return scheme >= 0 && scheme <= 3 ? scheme : 0;
+void PokerGame::askForPlayer() {
+    // The player selection panel opens here, with no Cancel, until a player is chosen
+    // (choosePlayer); it comes with the table room's panels.
+    trace("PokerGame: no player chosen yet.\n");
+}
+
+void PokerGame::keepResumeTable(SavedTableRecord* record, int fromAtm) {
+    if (resumeTable != record)
+        releaseSavedTable(resumeTable);
+    resumeTable = record;
+    backFromAtm = record && fromAtm ? 1 : 0;
+}
+
+void PokerGame::keepExitSavedGame(SavedTableRecord* record) {
+    if (exitSavedGame != record)
+        releaseSavedTable(exitSavedGame);
+    exitSavedGame = record;
+}
+
+int16_t PokerGame::choosePlayer(const char* playerName) {
+    int16_t slot = playerDatabase.findPlayer(playerName);
+    if (slot < 0)
+        slot = playerDatabase.addPlayer(playerName, 1);
+    if (slot < 0) {
+        const char* text = slot == DB_NO_FREE_SLOT ? "No more room for new players.  Try deleting some first."
+                                                   : "That name cannot be used for a player.";
+        platform::messageBox(text, "New Player", platform::MessageBoxButtons::Ok,
+                             platform::MessageBoxIcon::Information);
+        return slot;
+    }
+    currentPlayer = slot;
+    // The stored name, whatever case the choice was typed in.
+    playerDatabase.getName(slot, currentPlayerName);
+    playerDatabase.setSex(slot, sex);
+    saveSettings();
+    if (ProfileFile* file = settingsFile())
+        file->writeString("LastPlayer", currentPlayerName);
+    playerNotChosen = 0;
+    return slot;
 }
 
 Game* PokerGame::create() {

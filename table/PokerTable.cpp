@@ -118,6 +118,7 @@ void PokerTable::takeSavedTable() {
         return;
     }
     savedRecord = record;
+    casino_.savedTableAccepted(*record);
 }
 
 void PokerTable::init() {

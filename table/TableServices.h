@@ -110,6 +110,9 @@ public:
     virtual void setCash(int16_t slot, int32_t cents, int32_t category) = 0;
     virtual int16_t saveAll() = 0;
     virtual SavedTableRecord* takeSavedGame(int16_t slot) = 0;
+    // The table keeps the record it was handed, a saved game or a snapshot; a saved game leaves the
+    // disk only then.
+    virtual void savedTableAccepted(const SavedTableRecord& record) = 0;
 
     // Network play.
     virtual bool netGameExists() const = 0;

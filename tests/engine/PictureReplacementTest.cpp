@@ -1,7 +1,7 @@
 // A window's pictures are replaced while a message box may be up: the box runs its own loop, and
 // the window paints inside it from whatever it holds at that moment.
 
-#include "engine/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "engine/CelBitmap.h"
 #include "engine/Plane.h"

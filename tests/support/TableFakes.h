@@ -176,6 +176,7 @@ public:
         savedGame = nullptr;
         return record;
     }
+    void savedTableAccepted(const SavedTableRecord& record) override { acceptedSerial = record.serial; }
     bool netGameExists() const override { return net; }
     int32_t netMyPlayer() const override { return myPlace; }
     const char* netPlayerName(int32_t place) const override { return place == myPlace ? "Me" : "Peer"; }
@@ -191,6 +192,7 @@ public:
     int saves = 0;
     SavedTableRecord* savedGame = nullptr;
     SavedTableRecord* resumeTable = nullptr;
+    int32_t acceptedSerial = 0;
     bool backFromAtm = false;
     bool net = false;
     int32_t myPlace = 0;

@@ -1,0 +1,3 @@
+#include "tableroom/HallMilestone.h"
+
+int16_t hallMilestone = 0;
