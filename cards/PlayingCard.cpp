@@ -2,8 +2,6 @@
 
 #include "cards/PlayingCardView.h"
 
-int32_t cardBackPicture = FIRST_BACK_PICTURE;
-
 bool isCardBackPicture(int32_t picture) {
     for (int32_t set = 0; set < 4; ++set) {
         const int32_t first = FIRST_BACK_PICTURE + 10 * set;

@@ -105,6 +105,7 @@ Application::~Application() {
 }
 
 int Application::run() {
+    hooksBefore = resourceHooks;
     tickTimer = new TickTimer;
     // The screen's gamma, read as the main window is made: unusable values fall back to 1.0.
     char gamma[5] = "1.1";
@@ -145,6 +146,9 @@ int Application::run() {
     mainWindow = nullptr;
     delete tickTimer;
     tickTimer = nullptr;
+    // Nothing of this run answers through the hooks any more; a later library must not join the
+    // list of an application that has ended.
+    resourceHooks = hooksBefore;
     return exitCode;
 }
 

@@ -16,8 +16,6 @@
 #include <initializer_list>
 #include <strings.h>
 
-PokerTable* theTable = nullptr;
-
 namespace {
 
 struct Point {

@@ -1,7 +1,9 @@
 #pragma once
 
 // A test on the headless platform in a scratch folder of its own: the working folder and the
-// program folder both, as when the game runs from the build. A box that no test answered fails.
+// program folder both, as when the game runs from the build. The folder lies one level down in a
+// fresh one, so that the archive search of "..", which takes every archive it finds there, sees
+// nothing but what the test wrote. A box that no test answered fails.
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
@@ -22,7 +24,9 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/yarlo-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        root = pattern;
+        folder = root + "/work";
+        std::filesystem::create_directory(folder);
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
         platform::setProgramFolder(folder);
@@ -34,7 +38,7 @@ protected:
     void TearDown() override {
         std::filesystem::current_path(previousFolder);
         std::error_code error;
-        std::filesystem::remove_all(folder, error);
+        std::filesystem::remove_all(root, error);
     }
 
     platform::headless::HeadlessBackend& backend() { return session.backend; }
@@ -59,6 +63,7 @@ protected:
     }
 
     platform::headless::HeadlessSession session;
+    std::string root;
     std::string folder;
     std::filesystem::path previousFolder;
 };

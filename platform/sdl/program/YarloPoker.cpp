@@ -1,6 +1,7 @@
 // The game's executable: the SDL back end under the game.
 
 #include "casino/PokerGame.h"
+#include "engine/Globals.h"
 #include "engine/Startup.h"
 #include "tableroom/MenuCommands.h"
 #include "tableroom/TableMenus.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     if (!backend.initialise())
         return 1;
     platform::start(backend);
+    resetGlobals();
     platform::locateFolders();
     // The main window comes with the table's menu bar, and its commands go to the game's dispatcher.
     registerTableMenus();

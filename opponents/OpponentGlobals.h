@@ -1,0 +1,9 @@
+#pragma once
+
+// The opponents library's state outside its objects; resetGlobals() (engine/Globals.h) resets it.
+// The board-game decisions' memory of each seat (BoardAiSeatMemory) is state of the same kind.
+
+class SeatPersonality;
+
+// The personality of the seat being decided for; every entry point of the decisions sets it first.
+extern SeatPersonality* boardAiCurrentPlayer;
