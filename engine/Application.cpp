@@ -12,12 +12,12 @@
 #include "engine/TickTimer.h"
 #include "engine/WaveSound.h"
 
+#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Screen.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -73,7 +73,7 @@ Application::Application(GameFactory makeGame) : makeGame(makeGame) {
     exitCode = 0;
     randomPool = new RandomPool;
     if (randomPool) {
-        randomPool->reseed(static_cast<uint32_t>(std::time(nullptr)));
+        randomPool->reseed(platform::randomSeed());
         setApplicationRandomPool(randomPool);
     }
     quitting = 0;

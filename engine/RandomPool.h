@@ -21,9 +21,9 @@ public:
     uint8_t pool[POOL_SIZE];
 };
 
-// The application's pool, seeded once at start-up from the calendar time. The application owns it
-// and installs it for its lifetime; without an application a pool of the program's own serves,
-// all zero.
+// The application's pool, seeded once at start-up with the platform's seed (the calendar time on
+// the real machine). The application owns it and installs it for its lifetime; without an
+// application a pool of the program's own serves, all zero.
 RandomPool& applicationRandomPool();
 void setApplicationRandomPool(RandomPool* pool);
 
