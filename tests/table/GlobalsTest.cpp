@@ -25,8 +25,9 @@ template <typename F> void forEachSeatArray(F f) {
 std::vector<uint8_t> seatMemoryBytes() {
     std::vector<uint8_t> bytes;
     forEachSeatArray([&](const auto& array) {
-        const auto* first = reinterpret_cast<const uint8_t*>(&array);
-        bytes.insert(bytes.end(), first, first + sizeof array);
+        const size_t at = bytes.size();
+        bytes.resize(at + sizeof array);
+        std::memcpy(bytes.data() + at, &array, sizeof array);
     });
     return bytes;
 }
