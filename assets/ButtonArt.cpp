@@ -34,6 +34,7 @@ struct ButtonLook {
 
 const Colour OUTLINE = rgb(20, 14, 8);
 
+// The panel buttons' four looks: normal, pressed, disabled, hover.
 const ButtonLook looks[4] = {
     // normal
     {rgb(132, 92, 52), rgb(78, 50, 26), rgb(214, 172, 112), rgb(48, 30, 14), rgb(252, 242, 210),
@@ -161,6 +162,7 @@ std::vector<ButtonPicture> drawPanelButtons(const Palette256& palette) {
         return {};
     }
     PaletteMapper mapper(palette);
+    // The panel buttons drawn: picture number and label.
     const struct {
         int number;
         const char* label;

@@ -59,6 +59,7 @@ void bothWays(const Canvas& canvas, const std::function<void()>& draw) {
 }
 
 const char* rankText(int face) {
+    // The rank shown in a card's corner, by face index (ace first).
     static const char* const texts[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
     return texts[face];
 }
@@ -872,6 +873,7 @@ Image8 drawCardBack(int set, int back, PaletteMatcher& matcher) {
 }
 
 void addCardPictures(std::vector<ArtPicture>& pictures, PaletteMatcher& matcher) {
+    // The words of the cards' picture names, by suit index and face index.
     static const char* const suitNames[4] = {"spades", "clubs", "diamonds", "hearts"};
     static const char* const faceNames[13] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
                                               "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};

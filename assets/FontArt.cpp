@@ -39,6 +39,7 @@ struct FontStyle {
 // Sizes fit the label boxes the fonts are printed in; colours assume the calm, darkish panel
 // interiors and plates of our art, and the dark edge keeps them readable on lighter ones too.
 constexpr Rgb darkEdge{18, 14, 10};
+// Every font of the archive: its number, use, face, sizes, colours and edge.
 const FontStyle fontStyles[] = {
     {1, "Seat names", "DejaVuSansCondensed-Bold.ttf", 11, 14, {250, 240, 205}, darkEdge, Edge::Shadow},
     {2, "Labels", "DejaVuSans.ttf", 10, 14, {245, 238, 220}, darkEdge, Edge::Shadow},

@@ -19,6 +19,7 @@ std::vector<ArtPicture> drawPokerPictures() {
     pictures.push_back({1, "Cursor", PictureKind::Texture, false, drawCursorSprite()});
     pictures.push_back({2, "Text cursor", PictureKind::Texture, false, drawTextCursor()});
 
+    // The table backgrounds 3100..3103, by colour scheme.
     const char* schemes[] = {"Green Felt", "Red Felt", "Kitchen Table", "Warehouse"};
     for (int scheme = 0; scheme < 4; ++scheme)
         pictures.push_back({3100 + scheme, schemes[scheme], PictureKind::Texture, true,

@@ -282,6 +282,7 @@ Image8 drawCash(int cashClass, int index, PaletteMatcher& matcher) {
 }
 
 void addPotPictures(std::vector<ArtPicture>& pictures, PaletteMatcher& matcher) {
+    // The plain chips' picture names, smallest first.
     static const char* const chipNames[POT_CHIP_CLASSES] = {"Chip $1",     "Chip $5",     "Chip $25",
                                                             "Chip $100",   "Chip $500",   "Chip $1,000",
                                                             "Chip $5,000", "Chip $25,000"};

@@ -456,6 +456,7 @@ std::vector<int16_t> applause() {
 } // namespace
 
 std::vector<SoundResource> synthesizePokerSounds() {
+    // Every sound of the archive: its number, name and synthesizer.
     const struct {
         int number;
         const char* name;

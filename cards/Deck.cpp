@@ -1,11 +1,11 @@
 #include "cards/Deck.h"
 
-#include <ctime>
+#include "platform/Clock.h"
 
 Deck::Deck() {
     pool = new RandomPool;
     if (pool)
-        pool->reseed(static_cast<uint32_t>(std::time(nullptr)));
+        pool->reseed(platform::randomSeed());
     for (int i = 0; i < DECK_SIZE; ++i) {
         PlayingCard* card = new PlayingCard;
         if (!card)

@@ -13,7 +13,8 @@ class Deck : public ObjectList {
 public:
     static constexpr int SHUFFLE_PASSES = 5;
 
-    // The pool is seeded from the calendar time; the cards start in the standard order.
+    // The pool is seeded with the platform's seed (the calendar time on the real machine); the cards
+    // start in the standard order.
     Deck();
     ~Deck() override;
 

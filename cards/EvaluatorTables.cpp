@@ -367,6 +367,7 @@ constexpr std::array<uint64_t, 256> makeCardBits() {
     return bits;
 }
 
+// The mask bit of every card code.
 constexpr std::array<uint64_t, 256> cardBits = makeCardBits();
 
 // The straight flush or flush of every suit that makes five with the wild cards, when better

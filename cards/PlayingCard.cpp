@@ -2,8 +2,6 @@
 
 #include "cards/PlayingCardView.h"
 
-int32_t cardBackPicture = FIRST_BACK_PICTURE;
-
 bool isCardBackPicture(int32_t picture) {
     for (int32_t set = 0; set < 4; ++set) {
         const int32_t first = FIRST_BACK_PICTURE + 10 * set;
@@ -104,6 +102,7 @@ CardCode PlayingCard::cardCodeOfFace(int32_t picture) {
     const int32_t index = picture - FIRST_FACE_PICTURE;
     if (index < 0 || index >= DECK_SIZE)
         return CardCode(NO_CARD);
+    // The suit of each suit index of the face pictures.
     static constexpr uint8_t SUITS[4] = {SUIT_SPADES, SUIT_CLUBS, SUIT_DIAMONDS, SUIT_HEARTS};
     const int32_t face = index % 13;
     const uint8_t rank = face == 0 ? CARD_RANK_ACE : uint8_t(face - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardCode.h"
+#include "cards/CardGlobals.h"
 #include "engine/BaseObject.h"
 
 #include <cstdint>
@@ -19,9 +20,6 @@ constexpr int32_t CARD_RAISED_BACK_PRIORITY = 100;
 constexpr int32_t CARD_LOW_BACK_PRIORITY = 9;
 // A card sliding across the table passes above every other card and label.
 constexpr int32_t CARD_MOVING_PRIORITY = 1005;
-
-// The picture of the card backs, shared by every card; the table keeps it in the "CardBack" setting.
-extern int32_t cardBackPicture;
 
 // The backs the card-back panel offers: four sets of five.
 bool isCardBackPicture(int32_t picture);

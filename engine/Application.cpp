@@ -12,12 +12,12 @@
 #include "engine/TickTimer.h"
 #include "engine/WaveSound.h"
 
+#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/Screen.h"
 
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 namespace {
@@ -73,7 +73,7 @@ Application::Application(GameFactory makeGame) : makeGame(makeGame) {
     exitCode = 0;
     randomPool = new RandomPool;
     if (randomPool) {
-        randomPool->reseed(static_cast<uint32_t>(std::time(nullptr)));
+        randomPool->reseed(platform::randomSeed());
         setApplicationRandomPool(randomPool);
     }
     quitting = 0;
@@ -105,6 +105,7 @@ Application::~Application() {
 }
 
 int Application::run() {
+    hooksBefore = resourceHooks;
     tickTimer = new TickTimer;
     // The screen's gamma, read as the main window is made: unusable values fall back to 1.0.
     char gamma[5] = "1.1";
@@ -145,6 +146,9 @@ int Application::run() {
     mainWindow = nullptr;
     delete tickTimer;
     tickTimer = nullptr;
+    // Nothing of this run answers through the hooks any more; a later library must not join the
+    // list of an application that has ended.
+    resourceHooks = hooksBefore;
     return exitCode;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/CountedObject.h"
 #include "engine/ObjectList.h"
+#include "engine/ResourceHooks.h"
 #include "engine/Startup.h"
 
 #include <cstdint>
@@ -48,6 +49,10 @@ public:
     RandomPool* randomPool = nullptr;
     int exitCode = 0;
     GameFactory makeGame;
+
+private:
+    // The hooks as they were before run() installed the application's own.
+    ResourceHooks hooksBefore;
 };
 
 // Tests stand in for the resource caches: while a hook is set, every purge that finds memory

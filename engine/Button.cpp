@@ -12,8 +12,6 @@
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 
-int freeWithdrawalFlag = 0;
-
 namespace {
 
 // How long a hotkey shows the button pressed.

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/Globals.h"
 #include "engine/View.h"
 
 // The four looks of a button, each shown by a cel of its picture.
 enum : int { BUTTON_NORMAL = 0, BUTTON_PRESSED = 1, BUTTON_DISABLED = 2, BUTTON_HOVER = 3 };
 
-// The picture of the ATM's Enter key, and the flag that its release with Shift, Ctrl and Alt held
-// sets: the ATM pays the next withdrawal without asking the bank, and clears it.
+// The picture of the ATM's Enter key, whose release with Shift, Ctrl and Alt held sets
+// freeWithdrawalFlag (engine/Globals.h).
 constexpr int ATM_ENTER_PICTURE = 2722;
-extern int freeWithdrawalFlag;
 
 // A push button: follows the mouse while a button is held, acts on the release over it or on a
 // hotkey, and may repeat its action while held. The primary action posts the command id to the

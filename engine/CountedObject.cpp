@@ -4,9 +4,6 @@
 
 #include <new>
 
-int32_t liveObjectCount = 0;
-int32_t objectSerialCounter = 0;
-
 CountedObject::CountedObject() {
     ++liveObjectCount;
     ++objectSerialCounter;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/Globals.h"
+
 #include <cstddef>
 #include <cstdint>
 
 // Root of the engine's classes: a serial number and a count of live objects (diagnostics only).
-// Objects are allocated through the program's allocator.
-extern int32_t liveObjectCount;
-extern int32_t objectSerialCounter;
+// Objects are allocated through the program's allocator. The counts are in engine/Globals.h.
 
 class CountedObject {
 public:

@@ -9,9 +9,6 @@
 
 #include <cstring>
 
-DibHeader dibHeader;
-uint8_t pictureColours[256][4];
-
 namespace {
 
 constexpr int bmpHeaderSize = 54;

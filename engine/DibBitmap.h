@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Bitmap.h"
+#include "engine/Globals.h"
 
 #include <cstdint>
 
@@ -20,11 +21,6 @@ struct DibHeader {
     uint32_t coloursImportant = 0;
     uint32_t colourSlots[256] = {};
 };
-
-// Set up by the first blank picture (the main window's back buffer); 2835 in xPelsPerMeter marks it.
-extern DibHeader dibHeader;
-// The colour table of the picture loaded last: blue, green, red, 0.
-extern uint8_t pictureColours[256][4];
 
 // A picture built blank or decoded from a "BTMP" resource (a BMP file whose rows run from the top
 // of the picture down). Textures derive from it.

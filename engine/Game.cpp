@@ -15,10 +15,6 @@
 
 #include <cstdio>
 
-Game* theGame = nullptr;
-uint64_t frameStartTime = 0;
-int playerNotChosen = 0;
-
 namespace {
 
 int tickNow() {

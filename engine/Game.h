@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BaseObject.h"
+#include "engine/Globals.h"
 
 #include <cstdint>
 
@@ -58,14 +59,7 @@ private:
     int lastTick = 0;
 };
 
-extern Game* theGame;
-
 // The room on screen, or null before the game object exists.
 inline RoomBase* currentGameRoom() {
     return theGame ? theGame->currentRoom : nullptr;
 }
-
-// The platform clock in milliseconds at the start of the current frame.
-extern uint64_t frameStartTime;
-// Set until the player selection has chosen a player.
-extern int playerNotChosen;

@@ -8,10 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-int32_t memoryInUse = 0;
-int32_t memoryPeak = 0;
-int32_t cachePurgeLimit = 8 * 1024 * 1024;
-
 namespace {
 
 // The size header is padded to the strictest alignment so that the caller's block is aligned

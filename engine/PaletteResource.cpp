@@ -6,10 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-double gammaValue = 1.1;
-int estimateAlpha = 1;
-int paletteNeedsRestore = 0;
-
 bool gammaIsUsable(double gamma) {
     if (!std::isfinite(gamma) || gamma <= 0.0)
         return false;

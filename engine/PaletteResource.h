@@ -1,15 +1,9 @@
 #pragma once
 
+#include "engine/Globals.h"
 #include "engine/Resource.h"
 
 #include <cstdint>
-
-// Display gamma (from the "Gamma" setting); entries 10 to 245 are corrected by it.
-extern double gammaValue;
-// 1: blended texture pixels go through the colour cube; 0: exact nearest-colour search.
-extern int estimateAlpha;
-// How many entries the last realisation changed; the window code realises again when set.
-extern int paletteNeedsRestore;
 
 // The gamma of a "Gamma" setting's text. A value that is not a number, is 0 or less, or so large
 // that it would turn white into black is refused: 1.0 then, with a trace line.

@@ -9,6 +9,12 @@ RandomPool* installedPool = nullptr;
 RandomBelowHook belowHook = nullptr;
 void* belowHookContext = nullptr;
 
+// Serves randomBelow while no application installed its pool: all zero until someone seeds it.
+RandomPool& standInPool() {
+    static RandomPool standIn;
+    return standIn;
+}
+
 } // namespace
 
 RandomPool::RandomPool() {
@@ -36,8 +42,7 @@ uint32_t RandomPool::next(uint32_t bound) {
 }
 
 RandomPool& applicationRandomPool() {
-    static RandomPool standIn;
-    return installedPool ? *installedPool : standIn;
+    return installedPool ? *installedPool : standInPool();
 }
 
 void setApplicationRandomPool(RandomPool* pool) {
@@ -56,4 +61,12 @@ int16_t randomBelow(int16_t n) {
 void setRandomBelowHook(RandomBelowHook hook, void* context) {
     belowHook = hook;
     belowHookContext = context;
+}
+
+void resetRandomPools() {
+    setApplicationRandomPool(nullptr);
+    setRandomBelowHook(nullptr, nullptr);
+    RandomPool& standIn = standInPool();
+    std::memset(standIn.pool, 0, sizeof standIn.pool);
+    standIn.position = 0;
 }

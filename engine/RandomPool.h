@@ -21,8 +21,9 @@ public:
     uint8_t pool[POOL_SIZE];
 };
 
-// The application's pool, seeded once at start-up from the calendar time. The application owns it
-// and installs it for its lifetime; without an application a pool of the program's own serves.
+// The application's pool, seeded once at start-up with the platform's seed (the calendar time on
+// the real machine). The application owns it and installs it for its lifetime; without an
+// application a pool of the program's own serves, all zero.
 RandomPool& applicationRandomPool();
 void setApplicationRandomPool(RandomPool* pool);
 
@@ -32,3 +33,6 @@ int16_t randomBelow(int16_t n);
 // Tests script the draws of randomBelow: while a hook is set it answers every draw instead of the pool.
 using RandomBelowHook = int16_t (*)(int16_t n, void* context);
 void setRandomBelowHook(RandomBelowHook hook, void* context);
+
+// No pool installed, no hook, and the pool that serves without an application all zero again.
+void resetRandomPools();

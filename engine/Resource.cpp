@@ -6,6 +6,7 @@
 
 namespace {
 
+// The archive tag of each resource type, by type number (0 and unknown types have none).
 const char* const tags[RESOURCE_TYPE_COUNT] = {
     nullptr, "BTMP", "WAVE", "CW  ", "PAL ", "MP  ", "SYNC", "ANMA",
     "FONT",  "BTBL", "PLYR", "POPL", "BJPL", "MSK1", "TEX ",

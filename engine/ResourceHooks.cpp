@@ -2,8 +2,6 @@
 
 #include "engine/Trace.h"
 
-ResourceHooks resourceHooks;
-
 ResourceLibrary* defaultResourceLibrary() {
     return resourceHooks.defaultLibrary ? resourceHooks.defaultLibrary() : nullptr;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/Globals.h"
+
 class Palette;
 class ResourceLibrary;
 
-// What the resource, picture and palette code needs of the application and of the screen. The
-// application fills these in as it builds its parts; every one has a harmless default, so the code
+// What the resource, picture and palette code needs of the application and of the screen, in the
+// global resourceHooks (engine/Globals.h). The application fills these in as it builds its parts
+// and empties them again when its run ends; every one has a harmless default, so the code
 // also runs in tests and tools that have no application.
 struct ResourceHooks {
     // The application's default library (null: a resource asked for without a library reads nothing).
@@ -22,8 +25,6 @@ struct ResourceHooks {
     // Makes the palette's (corrected) entries the screen's colours; answers how many entries changed.
     int (*realizePalette)(Palette* palette) = nullptr;
 };
-
-extern ResourceHooks resourceHooks;
 
 // Convenience readers of the hooks, with their defaults.
 ResourceLibrary* defaultResourceLibrary();

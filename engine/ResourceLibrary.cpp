@@ -14,6 +14,7 @@
 
 #include <string>
 
+// The folders searched for archives, in order.
 const char* const resourceSearchDirs[4] = {".", "resource", "..\\resource", ".."};
 
 ResourceLibrary::ResourceLibrary(const char* name) {

@@ -13,8 +13,6 @@
 #include "engine/Script.h"
 #include "engine/Trace.h"
 
-ObjectList pendingObjects;
-
 namespace {
 
 // The start-up picture shown while a room builds itself, and where it goes.

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/BaseObject.h"
+#include "engine/Globals.h"
 #include "engine/ObjectList.h"
 
 class InputEvent;
 class Plane;
 class Script;
-
-// The display objects built and not yet placed on a plane; a room change deletes what is left.
-extern ObjectList pendingObjects;
 
 // One screen of the game, built by number by the game object: the background plane on the main
 // window, the room's script, and the child planes (panels in pop-up windows of their own), one of

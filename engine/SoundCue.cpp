@@ -6,8 +6,6 @@
 #include "engine/Startup.h"
 #include "engine/WaveSound.h"
 
-int gameSoundsOn = 1;
-
 SoundCue::SoundCue(ResourceLibrary* library) : library(library ? library : defaultResourceLibrary()) {}
 
 int SoundCue::play(int number, int, Script* script) {

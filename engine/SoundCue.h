@@ -1,12 +1,10 @@
 #pragma once
 
 #include "engine/BaseObject.h"
+#include "engine/Globals.h"
 
 class ResourceLibrary;
 class Script;
-
-// The user's game-sounds switch: 1 on, 0 off. The game object sets it from the "Sounds" setting.
-extern int gameSoundsOn;
 
 // A sound that game code plays for a script: it obeys the game-sounds switch unless forced, and can
 // make the script wait until the sound ends.

@@ -17,16 +17,6 @@
 const char* const productName = "Yarlo Poker";
 const char* const productTitle = "Yarlo\xC2\xAE Poker";
 
-PokerApp* theApp = nullptr;
-char helpFilePath[16] = "poker.hlp";
-int noLocalHelpFile = 1;
-int isWin32s = 0;
-uint8_t waveOutputBits = 0;
-int lowMemory = 0;
-char cdDriveLetter = 0;
-int netPokerLaunch = 0;
-char patchVersion[32] = "0.0.0.0";
-
 namespace {
 
 constexpr int64_t MIB = 1024 * 1024;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Globals.h"
+
 #include <cstdint>
 
 class Game;
@@ -8,17 +10,6 @@ class PokerApp;
 // The program's names.
 extern const char* const productName;
 extern const char* const productTitle;
-
-// Set once at start-up, read everywhere.
-extern PokerApp* theApp;
-extern char helpFilePath[16];
-extern int noLocalHelpFile;
-extern int isWin32s;
-extern uint8_t waveOutputBits;
-extern int lowMemory;
-extern char cdDriveLetter;
-extern int netPokerLaunch;
-extern char patchVersion[32];
 
 // The checks of the machine before anything is built: 1 to go on, 0 to stop.
 int checkEnvironment();

@@ -6,6 +6,7 @@ namespace {
 
 using F = BetAmountPersonality;
 
+// The bet-sizing chances of the ten styles at a Friday Night table, one row per field.
 const StyleRow BET_AMOUNT_ROWS[] = {
     // one unit
     {F::field(0, 1), {2, 10, 2, 2, 5, 10, 2, 2, 2, 2}},

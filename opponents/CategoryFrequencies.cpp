@@ -1,23 +1,27 @@
 #include "opponents/CategoryFrequencies.h"
 
+// Stud high hands without wild cards, by hand size (5, 6, 7 cards) and category.
 const int32_t sevenStudCategoryCounts[STUD_TABLE_SIZES][STUD_HIGH_COLUMNS] = {
     {2598960, 0, 40, 624, 3744, 5108, 10200, 54912},
     {20358520, 0, 1844, 14664, 165984, 205792, 361620, 732160},
     {133784560, 0, 41584, 224848, 3473184, 4047644, 6180020, 6461620},
 };
 
+// Stud high hands with the threes and nines wild, by hand size and category.
 const int32_t baseballCategoryCounts[STUD_TABLE_SIZES][STUD_HIGH_COLUMNS] = {
     {2598960, 8152, 11464, 130552, 18480, 26592, 89400, 631920},
     {20358520, 272124, 396072, 1996404, 666160, 774600, 2020296, 4870224},
     {133784560, 4894392, 6138648, 20175400, 11006640, 10114920, 18952240, 23296880},
 };
 
+// Stud high hands with the queen of spades wild, by hand size and category.
 const int32_t murderCategoryCounts[STUD_TABLE_SIZES][STUD_HIGH_COLUMNS] = {
     {2598960, 12, 191, 2868, 5976, 7102, 19137, 125664},
     {20358520, 564, 8595, 65988, 258504, 280551, 633300, 1552942},
     {133784560, 12972, 189097, 987304, 5238162, 5250920, 9830129, 11627272},
 };
 
+// Stud hands whose best low is a 5-low to an 8-low, by hand size.
 const int32_t sevenStudLowCounts[STUD_TABLE_SIZES][STUD_LOW_COLUMNS] = {
     {1024, 5120, 15360, 35840},
     {40448, 181760, 483840, 985600},
@@ -30,6 +34,7 @@ int16_t studTableRow(int16_t street) {
     return street == 4 ? 1 : 2;
 }
 
+// Cincinnati's final hands by board shape class and category index.
 const int32_t finalCategoryCounts[BOARD_SHAPE_CLASSES][CATEGORY_INDEXES] = {
     {183040, 82368, 2808, 2496, 0, 0, 0, 13, 0},                                 // 1 no board card
     {1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 40},               // 2 one card

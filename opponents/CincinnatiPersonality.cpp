@@ -4,6 +4,7 @@ namespace {
 
 using F = CincinnatiPersonality;
 
+// The Cincinnati personality values of the ten styles, one row per field.
 const StyleRow CINCINNATI_ROWS[] = {
     {F::LOOSENESS, {5, 2, 8, 10, 7, 0, 3, 5, 8, 7}},
     {F::UNCALLED_PRIOR, {30, 50, 25, 28, 35, 40, 30, 28, 30, 25}},

@@ -4,6 +4,7 @@ namespace {
 
 using F = CrissCrossPersonality;
 
+// The Criss Cross personality values of the ten styles, one row per field.
 const StyleRow CRISS_CROSS_ROWS[] = {
     {F::LOOSENESS, {5, 2, 8, 10, 7, 0, 3, 5, 8, 7}},
     {F::UNCALLED_PRIOR, {15, 25, 10, 14, 18, 20, 15, 14, 15, 16}},

@@ -4,6 +4,7 @@ namespace {
 
 using F = FiveStudPersonality;
 
+// The 5 Card Stud personality values of the ten styles, one row per field.
 const StyleRow FIVE_STUD_ROWS[] = {
     {F::UNCALLED_PRIOR, {80, 90, 50, 60, 70, 85, 80, 80, 80, 65}},
     {F::UNCALLED_LIMIT, {100, 120, 80, 85, 80, 130, 105, 100, 100, 90}},

@@ -4,6 +4,7 @@ namespace {
 
 using F = HoldemPersonality;
 
+// The Hold'em personality values of the ten styles, one row per field.
 const StyleRow HOLDEM_ROWS[] = {
     {F::PLAY_CHANCE_BASE, {15, 30, 8, 35, 20, 45, 25, 13, 15, 11}},
     {F::LOOSENESS, {5, 2, 8, 10, 7, 0, 3, 5, 8, 7}},

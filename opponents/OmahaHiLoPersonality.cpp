@@ -4,6 +4,7 @@ namespace {
 
 using F = OmahaHiLoPersonality;
 
+// The Omaha Hi-Lo personality values of the ten styles, one row per field.
 const StyleRow OMAHA_HI_LO_ROWS[] = {
     {F::LOOSENESS, {20, 17, 25, 18, 17, 16, 18, 22, 26, 23}},
     {F::UNCALLED_PRIOR, {20, 33, 15, 20, 25, 25, 20, 20, 20, 17}},

@@ -4,6 +4,7 @@ namespace {
 
 using F = OmahaPersonality;
 
+// The Omaha personality values of the ten styles, one row per field.
 const StyleRow OMAHA_ROWS[] = {
     {F::LOOSENESS, {20, 16, 25, 18, 17, 14, 16, 22, 26, 23}},
     {F::UNCALLED_PRIOR, {30, 50, 25, 28, 35, 40, 30, 30, 30, 28}},

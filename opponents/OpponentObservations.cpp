@@ -17,6 +17,7 @@ constexpr int16_t ROW_16 = 14;
 constexpr int16_t ROW_8 = 7;
 constexpr int16_t ROW_BY_CLASS = 42;
 
+// Where each family's tables lie in the observation block.
 const ObservedCounts LAYOUT[OBSERVED_FAMILY_COUNT] = {
     {0, 112, 224, 336, 392},      // Texas Hold'em
     {728, 840, 952, 1064, -1},    // Omaha Hold'em

@@ -4,6 +4,7 @@ namespace {
 
 using F = SevenStudSplitPersonality;
 
+// The 7 Card Stud Hi-Lo personality values of the ten styles, one row per field.
 const StyleRow SEVEN_STUD_SPLIT_ROWS[] = {
     {F::UNCALLED_PRIOR, {50, 75, 30, 40, 45, 75, 70, 50, 50, 40}},
     {F::UNCALLED_LIMIT, {75, 100, 45, 60, 65, 115, 110, 75, 75, 60}},

@@ -80,6 +80,8 @@ public:
     // Monotonic milliseconds, starting above zero and never wrapping.
     virtual uint64_t milliseconds() = 0;
     virtual void sleep(uint64_t ms) = 0;
+    // The seed the random pools start from (platform/Clock.h).
+    virtual uint32_t randomSeed() = 0;
     virtual SystemFacts systemFacts() = 0;
 
     // The box of the system itself: used before the game's window can draw one.

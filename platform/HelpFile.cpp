@@ -19,6 +19,7 @@ struct NamedTopic {
     const char* name;
 };
 
+// The topics that links may name instead of giving a context number.
 constexpr NamedTopic namedTopics[] = {
     {HELP_TOPIC_CONTENTS, "contents"},
     {HELP_TOPIC_INDEX, "index"},

@@ -27,6 +27,7 @@ constexpr uint32_t PAGE = rgb(255, 255, 255);
 constexpr uint32_t TITLE_TEXT = rgb(10, 36, 106);
 constexpr uint32_t LINK_TEXT = rgb(0, 120, 0);
 
+// The texts of the help window's three buttons, left to right.
 const char* const BUTTON_LABELS[3] = {"&Contents", "&Back", "Close"};
 
 // Lines are broken as the bold face measures them: a title line is drawn bold and must fit too.

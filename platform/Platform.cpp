@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 namespace platform {
@@ -21,6 +22,7 @@ public:
                           duration_cast<std::chrono::milliseconds>(steady_clock::now() - origin).count());
     }
     void sleep(uint64_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+    uint32_t randomSeed() override { return static_cast<uint32_t>(std::time(nullptr)); }
     SystemFacts systemFacts() override { return {}; }
     MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) override {
         std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
@@ -107,6 +109,10 @@ uint64_t milliseconds() {
 
 void sleep(uint64_t ms) {
     backend().sleep(ms);
+}
+
+uint32_t randomSeed() {
+    return backend().randomSeed();
 }
 
 } // namespace platform

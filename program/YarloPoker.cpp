@@ -1,6 +1,7 @@
 // The game's executable: the game on the back end the program is linked with.
 
 #include "casino/PokerGame.h"
+#include "engine/Globals.h"
 #include "engine/Startup.h"
 #include "tableroom/MenuCommands.h"
 #include "tableroom/TableMenus.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     if (!backend)
         return 1;
     platform::start(*backend);
+    resetGlobals();
     platform::locateFolders();
     // The main window comes with the table's menu bar, and its commands go to the game's dispatcher.
     registerTableMenus();

@@ -14,6 +14,7 @@ struct GameEntry {
 constexpr const char* CASINO = "Casino";
 constexpr const char* FRIDAY_NIGHT = "Friday Night";
 
+// Every game the menus offer: its title and venue on the deal panel, and its menu command.
 constexpr GameEntry GAMES[] = {
     {GAME_TEXAS_HOLDEM, "Texas Hold'em", CASINO, CMD_GAME_TEXAS_HOLDEM},
     {GAME_OMAHA, "Omaha Hold'em", CASINO, CMD_GAME_OMAHA},
@@ -73,6 +74,7 @@ void addVenueItems(const int32_t (&limitItems)[6], int32_t firstStakesItem, Menu
         marks.add(firstStakesItem + m, kind);
 }
 
+// The "Table Bet Limits" items of each venue, one per level in use.
 constexpr int32_t CASINO_LIMIT_ITEMS[6] = {CMD_CASINO_LIMIT_1, CMD_CASINO_LIMIT_3, CMD_CASINO_LIMIT_5,
                                            CMD_CASINO_LIMIT_7, CMD_CASINO_LIMIT_9, CMD_CASINO_LIMIT_10};
 constexpr int32_t FRIDAY_LIMIT_ITEMS[6] = {CMD_FRIDAY_LIMIT_1, CMD_FRIDAY_LIMIT_3, CMD_FRIDAY_LIMIT_5,
@@ -80,6 +82,7 @@ constexpr int32_t FRIDAY_LIMIT_ITEMS[6] = {CMD_FRIDAY_LIMIT_1, CMD_FRIDAY_LIMIT_
 
 } // namespace
 
+// The fifteen games of the Dealer's Choice panel, top to bottom.
 const GameIndex DEALERS_CHOICE_PANEL_GAMES[DEALERS_CHOICE_PANEL_CHOICES] = {
     GAME_FRIDAY_TEXAS_HOLDEM,
     GAME_FRIDAY_OMAHA,

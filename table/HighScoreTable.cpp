@@ -12,6 +12,7 @@ struct TournamentGame {
     const char* name;
 };
 
+// The games that keep high scores, with the names the high-score panel shows.
 constexpr TournamentGame TOURNAMENT_GAMES[HIGH_SCORE_GAMES] = {
     {GAME_FRIDAY_TEXAS_HOLDEM, "Texas Hold'em"},
     {GAME_FRIDAY_OMAHA, "Omaha Hold'em"},
@@ -25,6 +26,7 @@ constexpr TournamentGame TOURNAMENT_GAMES[HIGH_SCORE_GAMES] = {
     {GAME_DEALERS_CHOICE, "Dealer's Choice"},
 };
 
+// The tournament buy-ins, one high-score table each.
 constexpr int32_t BUY_INS[HIGH_SCORE_LEVELS] = {1000, 5000, 25000, 50000, 100000, 500000};
 constexpr const char* EMPTY_NAME = "Empty";
 

@@ -266,6 +266,7 @@ void Player::sortAndLayout() {
 }
 
 void Player::markCards(CardList cards, int mode) {
+    // By marking mode: the first marker used, its cel, and how far below the card's top it lies.
     static constexpr int FIRST_MARKER[4] = {0, 0, 2, 4};
     static constexpr int CEL[4] = {2, 0, 1, 2};
     static constexpr int DROP[4] = {21, 19, 37, 21};

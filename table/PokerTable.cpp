@@ -16,8 +16,6 @@
 #include <initializer_list>
 #include <strings.h>
 
-PokerTable* theTable = nullptr;
-
 namespace {
 
 struct Point {
@@ -25,8 +23,10 @@ struct Point {
     int32_t y;
 };
 
+// Where the dealt cards set off from, by the dealer's seat.
 constexpr Point DEAL_ORIGINS[8] = {{60, -40},  {250, -40}, {500, -40}, {600, 205},
                                    {600, 305}, {250, 400}, {60, 400},  {10, 205}};
+// Where the dealer button lies, by the dealer's seat.
 constexpr Point DEALER_BUTTON_PLACES[8] = {{21, 75},   {225, 75},  {600, 75}, {609, 215},
                                            {600, 355}, {391, 355}, {21, 355}, {9, 215}};
 
@@ -754,6 +754,7 @@ DealResult PokerTable::dealCard(Player* seat, int count, int faceUp, Script* scr
 }
 
 void PokerTable::dealCrissCrossCard(Player* board, Script* script) {
+    // The five cross cards in the order dealt: x and y from the board seat, and priority.
     static constexpr int32_t PLACES[5][3] = {
         {99, -106, 100}, {86, -84, 101}, {99, -62, 104}, {112, -84, 103}, {99, -84, 102}};
     if (!board)

@@ -8,6 +8,7 @@
 #include "table/DisplayModel.h"
 #include "table/PotChipLayout.h"
 #include "table/TableGame.h"
+#include "table/TableGlobals.h"
 #include "table/TableLimits.h"
 #include "table/TableServices.h"
 
@@ -221,6 +222,3 @@ private:
     void moveCardUnder(CardMotion* motion, PlayingCard& card, int32_t toX, int32_t toY);
     ProfileFile* settings() { return casino_.settings(); }
 };
-
-// The one table, set by init; valid while the table room exists.
-extern PokerTable* theTable;

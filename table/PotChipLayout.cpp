@@ -12,6 +12,7 @@ struct PlainChip {
     int32_t picture;
 };
 
+// The plain chip for a bet: the first row whose amount the bet reaches; below 5, chip 3415.
 constexpr PlainChip PLAIN_CHIPS[7] = {
     {25000, 3495}, {5000, 3485}, {1000, 3465}, {500, 3455}, {100, 3445}, {25, 3435}, {5, 3425},
 };
@@ -22,6 +23,7 @@ struct CashClass {
     int32_t pictures;
 };
 
+// The cash amount classes and the pictures each draws from.
 constexpr CashClass CASH_CLASS_TABLE[8] = {
     {INT32_MIN, 3511, 3}, {5, 3521, 6},     {25, 3531, 6},   {100, 3541, 6},
     {500, 3551, 7},       {1000, 3561, 16}, {5000, 3581, 7}, {25000, 3591, 6},
@@ -34,6 +36,7 @@ struct Point {
     int32_t x, y;
 };
 
+// Where the notes 3581..3587 lie, at the board games and at the others.
 constexpr Point FIXED_POINTS_BOARD[FIXED_PICTURES] = {
     {267, 197}, {253, 127}, {335, 109}, {424, 128}, {439, 226}, {388, 278}, {292, 251},
 };
@@ -45,6 +48,7 @@ struct Area {
     int32_t x0, x1, y0, y1;
 };
 
+// The pot areas of each chip style, at the board games and at the others.
 constexpr Area PLAIN_AREA_BOARD = {315, 398, 193, 276};
 constexpr Area PLAIN_AREA_OTHER = {275, 358, 193, 276};
 constexpr Area CASH_AREA_BOARD = {286, 498, 113, 330};

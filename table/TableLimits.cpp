@@ -11,15 +11,24 @@ struct LimitRow {
     int32_t ante, smallBlind, smallBet, bigBet, spreadMin, spreadMaxEarly, spreadMaxLate;
 };
 
-// The limits at multiplier 1. The first row also serves every level without a row of its own.
+// The limits of each level at multiplier 1, in whole dollars. The first row also serves every level
+// without a row of its own. Laid out by hand, a level to two lines.
+// clang-format off
 constexpr LimitRow LIMIT_ROWS[6] = {
-    {1, 2, 2, 5, 10, 1, 5, 10},
-    {3, 10, 10, 25, 50, 5, 25, 50},
-    {5, 40, 50, 100, 200, 25, 125, 250},
-    {7, 200, 250, 500, 1000, 100, 500, 1000},
-    {9, 800, 1000, 2000, 4000, 500, 2500, 5000},
-    {10, 4000, 5000, 10000, 20000, 2500, 12500, 25000},
+    {.level = 1,  .ante = 2,    .smallBlind = 2,    .smallBet = 5,     .bigBet = 10,
+                  .spreadMin = 1,    .spreadMaxEarly = 5,     .spreadMaxLate = 10},
+    {.level = 3,  .ante = 10,   .smallBlind = 10,   .smallBet = 25,    .bigBet = 50,
+                  .spreadMin = 5,    .spreadMaxEarly = 25,    .spreadMaxLate = 50},
+    {.level = 5,  .ante = 40,   .smallBlind = 50,   .smallBet = 100,   .bigBet = 200,
+                  .spreadMin = 25,   .spreadMaxEarly = 125,   .spreadMaxLate = 250},
+    {.level = 7,  .ante = 200,  .smallBlind = 250,  .smallBet = 500,   .bigBet = 1000,
+                  .spreadMin = 100,  .spreadMaxEarly = 500,   .spreadMaxLate = 1000},
+    {.level = 9,  .ante = 800,  .smallBlind = 1000, .smallBet = 2000,  .bigBet = 4000,
+                  .spreadMin = 500,  .spreadMaxEarly = 2500,  .spreadMaxLate = 5000},
+    {.level = 10, .ante = 4000, .smallBlind = 5000, .smallBet = 10000, .bigBet = 20000,
+                  .spreadMin = 2500, .spreadMaxEarly = 12500, .spreadMaxLate = 25000},
 };
+// clang-format on
 
 const LimitRow& rowOf(TableLevel level) {
     for (const LimitRow& row : LIMIT_ROWS)

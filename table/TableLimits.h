@@ -33,6 +33,7 @@ constexpr int32_t CMD_STAKES_8 = 48018;
 
 // The bet levels in use; the others are never set.
 using TableLevel = int32_t;
+// The bet levels in use, lowest first.
 constexpr TableLevel TABLE_LEVELS[6] = {1, 3, 5, 7, 9, 10};
 constexpr TableLevel DEFAULT_STORED_LEVEL = 3;
 

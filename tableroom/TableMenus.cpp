@@ -12,6 +12,8 @@ using platform::MenuEntry;
 
 // One line a menu item: its depth, command id (0 for pop-ups and separators), text and state.
 // An entry without text is a separator.
+
+// Menu 15104, the table's menu bar, up to the high-score sub-menus.
 const MenuEntry TABLE_MENU_HEAD[] = {
     {0, 0, "&Game", 0},
     {1, 40214, "&Controls", 0},
@@ -105,12 +107,14 @@ struct HighScoreSlot {
     int slot;
     const char* text;
 };
+// The items of each high-score sub-menu: the buy-in slot each one shows, and its text.
 const HighScoreSlot HIGH_SCORE_SLOTS[] = {
     {1, "$&1,000 Tournament"},   {2, "$&5,000 Tournament"},   {3, "$&25,000 Tournament"},
     {5, "$1&00,000 Tournament"}, {6, "$500,000 &Tournament"},
 };
 constexpr int HIGH_SCORE_FIRST_ID = 46011;
 
+// Menu 15104 after the high-score sub-menus.
 const MenuEntry TABLE_MENU_TAIL[] = {
     {0, 0, "&Mode", 0},
     {1, 44141, "&Normal", MENU_CHECKED},
@@ -145,6 +149,7 @@ const MenuEntry TABLE_MENU_TAIL[] = {
     {1, 44077, "&About Yarlo Poker", 0},
 };
 
+// Menu 118: the menu bar in network play.
 const MenuEntry NETWORK_MENU[] = {
     {0, 0, "&Game", 0},
     {1, 40041, "&Leave Network", 0},
@@ -165,6 +170,7 @@ const MenuEntry NETWORK_MENU[] = {
     {1, 44077, "&About Yarlo Poker", 0},
 };
 
+// Menu 120: the menu bar of the credits.
 const MenuEntry CREDITS_MENU[] = {
     {0, 0, "&Game", 0},
     {1, 44076, "&Leave Credits", 0},
@@ -177,6 +183,7 @@ const MenuEntry CREDITS_MENU[] = {
     {1, 40116, "&Help on Help...", 0},
 };
 
+// Menu 15108: the menu bar at the ATM.
 const MenuEntry ATM_MENU[] = {
     {0, 0, "&Game", 0},
     {1, 43074, "&Leave ATM", 0},

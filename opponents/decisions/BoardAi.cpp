@@ -4,8 +4,6 @@
 #include "opponents/SeatPersonality.h"
 #include "table/BettingPot.h"
 
-SeatPersonality* boardAiCurrentPlayer = nullptr;
-
 namespace {
 
 // A personality percent c happens when c > r(100).

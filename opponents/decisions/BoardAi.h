@@ -3,6 +3,7 @@
 #include "opponents/decisions/AiAction.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/BoardAiView.h"
+#include "opponents/decisions/DecisionGlobals.h"
 
 #include <cstdint>
 
@@ -12,9 +13,6 @@ class SeatPersonality;
 // The steps that every board-game decision shares, each game reading its own personality set: the
 // game hands them a table of its accessors. Every random draw goes through randomBelow, in the order
 // the steps make them.
-
-// The personality of the seat being decided for; every entry point sets it first.
-extern SeatPersonality* boardAiCurrentPlayer;
 
 struct BoardAiAccessors {
     int16_t (SeatPersonality::*bluffSpread)() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 // The plans of the board-game decisions (Hold'em, Omaha, Cincinnati, Criss Cross), kept per seat.
@@ -57,4 +59,35 @@ struct BoardAiSeatMemory {
     static inline double standing[BOARD_AI_SEATS] = {};
     static inline double splitChance[BOARD_AI_SEATS] = {};
     static inline double drawPotential[BOARD_AI_SEATS] = {};
+
+    // Every seat back to the values above, as the program starts (resetGlobals, engine/Globals.h).
+    static void reset() {
+        fill(roundAnalysed, int16_t(-1));
+        fill(stillInAtAnalysis, int16_t(0));
+        fill(intent, int16_t(INTENT_NONE));
+        fill(winEstimate, 0.0);
+        fill(bluffOffset, int16_t(0));
+        fill(handFactor, 1.0);
+        fill(drawFactor, 1.0);
+        fill(opponentFactor, 1.0);
+        fill(suitedBoardFactor3, 1.0);
+        fill(suitedBoardFactor4, 1.0);
+        fill(startingHand, int16_t(0));
+        fill(lossCount, 0);
+        fill(tieCount, 0);
+        fill(winCount, 0);
+        fill(strongDrawOuts, 0);
+        fill(standing, 0.0);
+        fill(splitChance, 0.0);
+        fill(drawPotential, 0.0);
+    }
+
+private:
+    template <typename T, std::size_t N> static void fill(T (&array)[N], T value) {
+        std::fill_n(array, N, value);
+    }
+    template <typename T, std::size_t N, std::size_t M> static void fill(T (&array)[N][M], T value) {
+        for (T(&row)[M] : array)
+            std::fill_n(row, M, value);
+    }
 };

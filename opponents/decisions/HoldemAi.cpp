@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+// The Hold'em personality values the board-game steps read, in the order of BoardAiAccessors.
 const BoardAiAccessors HOLDEM_AI_ACCESSORS = {
     &SeatPersonality::holdemBluffSpread,
     &SeatPersonality::holdemRaisePenalty,

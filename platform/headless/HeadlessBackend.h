@@ -20,6 +20,7 @@ public:
 
     uint64_t milliseconds() override;
     void sleep(uint64_t ms) override;
+    uint32_t randomSeed() override { return seed; }
     SystemFacts systemFacts() override { return facts; }
     // Nobody answers a box that no test scripted: that is a failure of the test, with the box's text.
     MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) override;
@@ -66,6 +67,8 @@ public:
 
     SystemFacts facts;
     uint64_t now = START_MILLISECONDS;
+    // What every random pool is seeded with: the same deals and draws in every run.
+    uint32_t seed = 1;
     // The voice, on the virtual clock.
     HeadlessSound sound{&now};
     std::vector<uint64_t> sleeps; // every sleep, in order

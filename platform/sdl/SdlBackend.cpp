@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/utsname.h>
 
 namespace platform::sdl {
@@ -130,6 +131,10 @@ uint64_t SdlBackend::milliseconds() {
 
 void SdlBackend::sleep(uint64_t ms) {
     SDL_Delay(static_cast<uint32_t>(std::min<uint64_t>(ms, 60000)));
+}
+
+uint32_t SdlBackend::randomSeed() {
+    return static_cast<uint32_t>(std::time(nullptr));
 }
 
 SystemFacts SdlBackend::systemFacts() {

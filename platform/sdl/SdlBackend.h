@@ -28,6 +28,7 @@ public:
 
     uint64_t milliseconds() override;
     void sleep(uint64_t ms) override;
+    uint32_t randomSeed() override;
     SystemFacts systemFacts() override;
     MessageBoxAnswer showMessageBox(const MessageBoxRequest& request) override;
     bool openScreen(int width, int height, const char* title) override;

@@ -16,13 +16,7 @@ namespace {
 
 using pokerscreen::PokerScreenTest;
 
-class CardViewTest : public PokerScreenTest {
-protected:
-    void TearDown() override {
-        cardBackPicture = FIRST_BACK_PICTURE;
-        PokerScreenTest::TearDown();
-    }
-};
+using CardViewTest = PokerScreenTest;
 
 // A card dealt from the dealer's corner to a seat: one step every stepInterval ticks along the
 // straight line, above everything while it moves, then at its place, at its own priority again,

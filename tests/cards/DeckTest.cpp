@@ -1,6 +1,7 @@
 #include "cards/Deck.h"
 
 #include "engine/CountedObject.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "support/SerialOf.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,18 @@ TEST(DeckTest, SameSeedSameOrderOtherSeedOtherOrder) {
     deck.resetCards();
     deck.shuffle();
     EXPECT_NE(facesOf(deck), first);
+}
+
+TEST(DeckTest, ANewDeckStartsFromThePlatformsSeedSoAHeadlessRunDealsAlike) {
+    const SeedCase& c = SEED_CASES[1];
+    platform::headless::HeadlessSession session;
+    session.backend.seed = c.seed;
+    for (int run = 0; run < 2; ++run) {
+        Deck deck;
+        deck.shuffle();
+        EXPECT_EQ(facesOf(deck), std::vector<int32_t>(std::begin(c.faces), std::end(c.faces)))
+            << "deck " << run;
+    }
 }
 
 TEST(DeckTest, ResetKeepsTheCardObjectsAndGivesThemTheStandardOrder) {

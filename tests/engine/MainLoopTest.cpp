@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "engine/InputEvent.h"
+#include "engine/ResourceHooks.h"
 #include "engine/ResourceLibrary.h"
 #include "engine/RoomBase.h"
 #include "engine/TickTimer.h"
@@ -117,6 +118,30 @@ TEST_F(MainLoopTest, PacingSkipsASleepUnderTwoMillisecondsAndLongFramesSkipTicks
     }
     EXPECT_TRUE(backend().sleeps.empty());
     record = &state;
+}
+
+void errorBoxBeforeTheProgram(const char*, const char*) {}
+
+TEST_F(MainLoopTest, TheProgramTakesItsResourceHooksAwayWhenItEnds) {
+    resourceHooks.showError = errorBoxBeforeTheProgram;
+    bool hooksAnsweredTheApplication = false;
+    state.onFrame = [&](int) {
+        hooksAnsweredTheApplication = defaultResourceLibrary() == theApp->resourceLibrary &&
+                                      resourceHooks.showError != errorBoxBeforeTheProgram;
+    };
+    play();
+    EXPECT_TRUE(hooksAnsweredTheApplication);
+    EXPECT_EQ(resourceHooks.showError, errorBoxBeforeTheProgram);
+    EXPECT_EQ(resourceHooks.defaultLibrary, nullptr);
+
+    // A library made afterwards belongs to its maker alone, even while another application exists:
+    // that application must not take it into its list and delete it a second time.
+    PokerApp later(nullptr);
+    theApp = &later;
+    auto* library = new ResourceLibrary("nothing here");
+    EXPECT_EQ(later.libraries.count(), 0);
+    theApp = nullptr;
+    delete library;
 }
 
 TEST_F(MainLoopTest, RoomSwitchesHappenAtTheStartOfTheNextFrameAndOnlyTheLastCounts) {

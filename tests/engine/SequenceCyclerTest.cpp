@@ -75,8 +75,6 @@ protected:
         delete waiting;
         delete app->soundPlayer;
         app->soundPlayer = nullptr;
-        gameSoundsOn = 1;
-        setRandomBelowHook(nullptr, nullptr);
         ScreenTest::TearDown();
     }
     // The live clock and the frame both at tick t.

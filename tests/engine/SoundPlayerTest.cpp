@@ -60,7 +60,6 @@ protected:
         app.library = nullptr;
         delete theApp;
         theApp = nullptr;
-        gameSoundsOn = 1;
         EngineTest::TearDown();
     }
 

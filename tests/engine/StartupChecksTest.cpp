@@ -6,6 +6,7 @@
 
 #include "platform/Profile.h"
 
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 
@@ -276,14 +277,15 @@ TEST_F(StartupChecksTest, FifosUnderTheNamesOfItsFilesAreNotWaitedOn) {
 
 TEST_F(StartupChecksTest, TheApplicationReadsThePatchVersionAndOwnsTheRandomPool) {
     writeFile("VELMOR.INF", "[Ident]\nPatchVersion=1.0.3.7\n");
+    backend().seed = 4242;
     theApp = new PokerApp(nullptr);
     EXPECT_STREQ(patchVersion, "1.0.3.7");
     EXPECT_EQ(&applicationRandomPool(), theApp->randomPool);
-    // Seeded from the calendar time: the pool is not the zero pool of a fresh object.
-    bool anyByte = false;
-    for (uint8_t byte : theApp->randomPool->pool)
-        anyByte = anyByte || byte != 0;
-    EXPECT_TRUE(anyByte);
+    // Seeded with the platform's seed (the calendar time on the real machine, fixed headless), so
+    // a headless run draws the same numbers every time.
+    RandomPool expected;
+    expected.reseed(4242);
+    EXPECT_EQ(std::memcmp(theApp->randomPool->pool, expected.pool, sizeof expected.pool), 0);
     PokerApp* app = theApp;
     theApp = nullptr;
     delete app;

@@ -1,41 +1,27 @@
 #pragma once
 
-// A headless test of the engine: the start-up globals as a fresh program has them, and no
-// application or game object left over from another test.
+// A headless test of the engine: every global as a fresh program has them, and no application or
+// game object left over from another test. The reset comes first, before the members of a derived
+// fixture install their hooks, and again at the end for the tests that follow without a fixture.
 
 #include "support/HeadlessTest.h"
 
 #include "engine/Application.h"
 #include "engine/Game.h"
+#include "engine/Globals.h"
 #include "engine/Memory.h"
 #include "engine/PokerApp.h"
 #include "engine/Startup.h"
 
-#include <cstring>
-
 class EngineTest : public HeadlessTest {
 protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        std::strcpy(helpFilePath, "poker.hlp");
-        noLocalHelpFile = 1;
-        isWin32s = 0;
-        waveOutputBits = 0;
-        lowMemory = 0;
-        cdDriveLetter = 0;
-        netPokerLaunch = 0;
-        std::strcpy(patchVersion, "0.0.0.0");
-        cachePurgeLimit = 8 * 1024 * 1024;
-        theApp = nullptr;
-        theGame = nullptr;
-        setCachePurgeHook(nullptr, nullptr);
-    }
+    EngineTest() { resetGlobals(); }
 
     void TearDown() override {
-        setCachePurgeHook(nullptr, nullptr);
         EXPECT_EQ(theApp, nullptr) << "a test left its application behind";
         EXPECT_EQ(theGame, nullptr) << "a test left its game object behind";
         EXPECT_EQ(platform::scriptedAnswersLeft(), 0) << "a scripted answer was never asked for";
+        resetGlobals();
         HeadlessTest::TearDown();
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 // A test on the headless platform in a scratch folder of its own: the working folder and the
-// program folder both, as when the game runs from the build. A box that no test answered fails.
+// program folder both, as when the game runs from the build. The folder lies one level down in a
+// fresh one, so that the archive search of "..", which takes every archive it finds there, sees
+// nothing but what the test wrote. A box that no test answered fails.
 
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"

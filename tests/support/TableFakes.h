@@ -3,6 +3,7 @@
 // Small stand-ins for the table room and the casino shell, recording what the table asks of them.
 
 #include "cards/PlayingCard.h"
+#include "engine/Globals.h"
 #include "engine/ProfileFile.h"
 #include "table/DisplayModel.h"
 #include "table/PokerTable.h"
@@ -225,8 +226,10 @@ struct WatchedScript : Script {
     static constexpr int NOT_CUED = 123456789;
 };
 
-// A table built and initialised over the two fakes.
+// A table over the fakes, built on demand, in a program whose globals are as they were at its start.
 struct TableFixture {
+    TableFixture() { resetGlobals(); }
+
     FakeRoom room;
     FakeCasino casino;
     PokerTable* table = nullptr;

@@ -41,7 +41,6 @@ protected:
         // The table's cards own their views: the table goes before the room and its plane.
         delete table;
         table = nullptr;
-        cardBackPicture = FIRST_BACK_PICTURE;
         PokerScreenTest::TearDown();
     }
 

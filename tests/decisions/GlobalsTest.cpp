@@ -1,0 +1,62 @@
+#include "engine/Globals.h"
+#include "cards/CardGlobals.h"
+#include "opponents/decisions/BoardAiSeatMemory.h"
+#include "opponents/decisions/DecisionGlobals.h"
+#include "support/ScriptedDraws.h"
+#include "table/PotChipLayout.h"
+#include "table/TableGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Every array of the board-game decisions' seat memory, in turn.
+template <typename F> void forEachSeatArray(F f) {
+    using M = BoardAiSeatMemory;
+    f(M::roundAnalysed), f(M::stillInAtAnalysis), f(M::intent), f(M::winEstimate), f(M::bluffOffset);
+    f(M::handFactor), f(M::drawFactor), f(M::opponentFactor), f(M::suitedBoardFactor3);
+    f(M::suitedBoardFactor4), f(M::startingHand), f(M::lossCount), f(M::tieCount), f(M::winCount);
+    f(M::strongDrawOuts), f(M::standing), f(M::splitChance), f(M::drawPotential);
+}
+
+std::vector<uint8_t> seatMemoryBytes() {
+    std::vector<uint8_t> bytes;
+    forEachSeatArray([&](const auto& array) {
+        const size_t at = bytes.size();
+        bytes.resize(at + sizeof array);
+        std::memcpy(bytes.data() + at, &array, sizeof array);
+    });
+    return bytes;
+}
+
+// Taken as the program is loaded, before any test has run.
+const int32_t CARD_BACK_AT_START = cardBackPicture;
+const std::vector<uint8_t> SEAT_MEMORY_AT_START = seatMemoryBytes();
+
+TEST(GlobalsTest, TheLibrariesAboveTheEngineGoBackToTheirStateAtProgramStart) {
+    cardBackPicture = CARD_BACK_AT_START + 7;
+    theTable = reinterpret_cast<PokerTable*>(&cardBackPicture);
+    boardAiCurrentPlayer = reinterpret_cast<SeatPersonality*>(&cardBackPicture);
+    forEachSeatArray([](auto& array) { std::memset(&array, 0x5A, sizeof array); });
+    {
+        // The cash style's memory: picture 3512 is now the last of its class.
+        ScriptedDraws draws({1});
+        ASSERT_EQ(PotChipLayout::shared().choosePicture(2, CHIP_STYLE_CASH), 3512);
+    }
+
+    resetGlobals();
+    EXPECT_EQ(cardBackPicture, CARD_BACK_AT_START);
+    EXPECT_EQ(theTable, nullptr);
+    EXPECT_EQ(boardAiCurrentPlayer, nullptr);
+    EXPECT_EQ(seatMemoryBytes(), SEAT_MEMORY_AT_START);
+    // With nothing remembered, 3512 is taken at the first draw.
+    ScriptedDraws draws({1});
+    EXPECT_EQ(PotChipLayout::shared().choosePicture(2, CHIP_STYLE_CASH), 3512);
+    EXPECT_EQ(draws.drawsLeft(), 0u);
+    resetGlobals();
+}
+
+} // namespace
