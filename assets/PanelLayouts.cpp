@@ -49,6 +49,7 @@ PanelLayout seatSelectionPanel() {
     struct Choice {
         int markerX, markerY, width, pictureX, pictureY;
     };
+    // The twelve choices' markers (with the width of the name beside them) and portrait buttons.
     const Choice choices[12] = {{18, 107, 61, 19, 35},    {110, 107, 62, 111, 35},  {201, 107, 40, 203, 35},
                                 {294, 107, 43, 295, 35},  {18, 216, 39, 19, 144},   {110, 216, 60, 111, 144},
                                 {202, 216, 52, 203, 144}, {294, 216, 55, 295, 144}, {18, 324, 35, 19, 252},

@@ -44,6 +44,7 @@ struct Look {
          smudge = false, rosy = false, grin = false;
 };
 
+// The four skin tones the portraits are drawn in.
 const Colour PALE{240, 198, 172}, MEDIUM{224, 170, 128}, TAN{190, 134, 92}, DARK{124, 82, 56};
 
 Look lookOf(Sitter sitter, int which) {
@@ -727,6 +728,7 @@ void drawPortrait(const Canvas& canvas, double x, double y, Sitter sitter, int w
 }
 
 const char* characterName(int personality) {
+    // The characters' names by personality number.
     static const char* const names[10] = {"Rosalind", "Thaddeus", "Mrs. Bramble", "Sully", "Felix",
                                           "Dunk",     "Isla",     "Moira",        "Ozzie", "Lugnut"};
     return personality >= 1 && personality <= 10 ? names[personality - 1] : "";

@@ -223,6 +223,7 @@ constexpr int NUMBER_WIDTH = 75;
 constexpr int HEADING_Y = 106, HEADING_HEIGHT = 24;
 
 Image8 statisticsPanel(const PanelPainter& p) {
+    // The four views' radios and the captions printed beside them.
     const int viewX[4] = {32, 146, 260, 374};
     const char* views[4] = {"Net Worth", "Casino", "Friday Night", "Tournaments"};
     const char* legend = "View";

@@ -57,6 +57,7 @@ struct SeatChoice {
     int personality; // 1-10 a character, 11 the human, -1 nobody
 };
 
+// The twelve choices: the ten characters, the player and nobody, where the panel puts them.
 const SeatChoice SEAT_CHOICES[12] = {
     {18, 107, 19, 35, 1},  {110, 107, 111, 35, 5},  {201, 107, 203, 35, 4},   {294, 107, 295, 35, 7},
     {18, 216, 19, 144, 6}, {110, 216, 111, 144, 2}, {202, 216, 203, 144, 8},  {294, 216, 295, 144, 10},
@@ -126,6 +127,7 @@ Image8 tournamentPanel(const PanelPainter& p) {
         int y;
         const char* words;
     };
+    // The five buy-ins offered, by the row of their radio.
     const BuyIn buyIns[5] = {{110, "$1,000 buy-in, 16 hands at $5-$50"},
                              {145, "$5,000 buy-in, 16 hands at $25-$250"},
                              {180, "$25,000 buy-in, 16 hands at $100-$1,000"},
@@ -149,6 +151,7 @@ Image8 tournamentPanel(const PanelPainter& p) {
 
 // ---- card backs ----------------------------------------------------------------------------------
 
+// Where the five back buttons stand, left to right.
 constexpr int BACK_X[5] = {19, 87, 153, 222, 291};
 constexpr int BACK_Y = 47;
 
