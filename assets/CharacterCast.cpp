@@ -12,7 +12,7 @@ Tone ramp(pal::Ramp r, int dark, int base, int light) {
     return Tone{r.at(dark), r.at(base), r.at(light)};
 }
 
-// Both forearms on the table edge, a prop beside the hand nearer the table.
+// Both forearms on the table edge, a prop on the table between the hands.
 Posture resting(const CharacterLook& l, Prop table, double propX) {
     const double cx = 40 + l.lean, sw = l.shoulderWidth / 2;
     Posture p;
@@ -66,7 +66,7 @@ CharacterSpec rosalind() {
     l.armWidth = 7;
     l.expressiveness = 0.75;
     c.rest.lids = 0.85, c.rest.smile = 0.1, c.rest.browArch = 0.25;
-    c.restPosture = resting(l, Prop::Teacup, 62);
+    c.restPosture = resting(l, Prop::Teacup, 40);
     c.restPosture.glassesOnChain = true;
     const Posture& r = c.restPosture;
     const double cx = 40;
@@ -126,7 +126,7 @@ CharacterSpec thaddeus() {
     l.armWidth = 8;
     l.expressiveness = 0.85;
     c.rest.lids = 0.8, c.rest.smile = 0.05;
-    c.restPosture = resting(l, Prop::Pipe, 62);
+    c.restPosture = resting(l, Prop::Pipe, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
@@ -181,7 +181,7 @@ CharacterSpec bramble() {
     l.armWidth = 9;
     l.expressiveness = 1.0;
     c.rest.smile = 0.35, c.rest.lowerLids = 0.2;
-    c.restPosture = resting(l, Prop::YarnBall, 66);
+    c.restPosture = resting(l, Prop::YarnBall, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
@@ -232,7 +232,7 @@ CharacterSpec sully() {
     c.id = 4;
     c.name = "Sully";
     CharacterLook& l = c.look;
-    l.headWidth = 32, l.headHeight = 33, l.jaw = 0.95, l.chin = 1;
+    l.headWidth = 32, l.headHeight = 33, l.jaw = 0.95, l.chin = 1, l.headLift = -1;
     l.skin = 1;
     l.hair = ramp(pal::HAIR, 3, 4, 5);
     l.hairStyle = HairStyle::Tufts;
@@ -248,7 +248,7 @@ CharacterSpec sully() {
     l.armWidth = 10.5;
     l.expressiveness = 0.9;
     c.rest.browLift = -0.3, c.rest.lids = 0.8, c.rest.smile = -0.1;
-    c.restPosture = resting(l, Prop::Thermos, 68);
+    c.restPosture = resting(l, Prop::Thermos, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
@@ -302,7 +302,7 @@ CharacterSpec felix() {
     l.armWidth = 7.5;
     l.expressiveness = 1.25;
     c.rest.smile = 0.4, c.rest.gazeX = 0.6, c.rest.browLift = 0.15;
-    c.restPosture = resting(l, Prop::Coin, 62);
+    c.restPosture = resting(l, Prop::Coin, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
@@ -374,7 +374,7 @@ CharacterSpec dunk() {
     l.armWidth = 8.5;
     l.expressiveness = 1.2;
     c.rest.smile = 0.35, c.rest.gazeX = 0.5;
-    c.restPosture = resting(l, Prop::Basketball, 70);
+    c.restPosture = resting(l, Prop::Basketball, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
@@ -442,19 +442,16 @@ CharacterSpec isla() {
     l.armWidth = 7.5;
     l.expressiveness = 1.1;
     c.rest.smile = 0.25, c.rest.smirk = 0.3, c.rest.gazeX = 0.5;
-    c.restPosture = resting(l, Prop::Napkin, 60);
+    c.restPosture = resting(l, Prop::Napkin, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
     Expression drawing = c.rest;
     drawing.gazeY = 1, drawing.gazeX = 0.6, drawing.lids = 0.75, drawing.smile = 0.3;
     std::vector<PoseCel> sketch;
-    const double hx[] = {cx + 16, cx + 20, cx + 18};
-    for (int i = 0; i < 3; ++i) {
-        Posture p = withRight(r, arm(hx[i], 77 - i % 2, cx + 28, 70, Prop::Pencil, -0.4));
-        p.tablePropX = 60;
-        sketch.push_back(cel(p, drawing));
-    }
+    const double hx[] = {cx + 4, cx + 8, cx + 6};
+    for (int i = 0; i < 3; ++i)
+        sketch.push_back(cel(withRight(r, arm(hx[i], 77 - i % 2, cx + 27, 71, Prop::Pencil, -0.4)), drawing));
     c.poses.push_back(
         {"sketches on a napkin",
          sketch,
@@ -502,7 +499,7 @@ CharacterSpec moira() {
     l.armWidth = 7;
     l.expressiveness = 1.0;
     c.rest.lids = 0.7, c.rest.smile = 0.2, c.rest.smirk = 0.25, c.rest.gazeX = 0.8;
-    c.restPosture = resting(l, Prop::TarotDeck, 64);
+    c.restPosture = resting(l, Prop::TarotDeck, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
@@ -540,7 +537,7 @@ CharacterSpec ozzie() {
     c.id = 9;
     c.name = "Ozzie";
     CharacterLook& l = c.look;
-    l.headWidth = 31, l.headHeight = 34, l.jaw = 0.6, l.chin = 1;
+    l.headWidth = 31, l.headHeight = 34, l.jaw = 0.6, l.chin = 1, l.headLift = -1.5;
     l.skin = 2;
     l.hair = ramp(pal::HAIR, 9, 10, 11);
     l.hairStyle = HairStyle::Tufts;
@@ -555,7 +552,7 @@ CharacterSpec ozzie() {
     l.armWidth = 8.5;
     l.expressiveness = 1.15;
     c.rest.smile = 0.3, c.rest.lids = 0.8, c.rest.lowerLids = 0.25;
-    c.restPosture = resting(l, Prop::Can, 64);
+    c.restPosture = resting(l, Prop::Can, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 
@@ -563,8 +560,8 @@ CharacterSpec ozzie() {
     hot.hatOff = true, hot.lids = 0.5, hot.smile = 0.3, hot.sweat = true, hot.mouthOpen = 0.2;
     c.poses.push_back(
         {"fans himself with his hat",
-         {cel(withRight(r, arm(cx + 20, 44, cx + 34, 64, Prop::Hat, -0.3)), hot),
-          cel(withRight(r, arm(cx + 21, 46, cx + 34, 64, Prop::Hat, 0.35)), hot)},
+         {cel(withRight(r, arm(cx + 23, 46, cx + 35, 66, Prop::Hat, -1.35)), hot),
+          cel(withRight(r, arm(cx + 24, 47, cx + 35, 66, Prop::Hat, -0.85)), hot)},
          {{0, 6}, {1, 8}, {2, 8}, {1, 8}, {2, 8}, {1, 8}, {2, 8}, {1, 8}, {2, 8}, {1, 30}, {0, 1}}});
 
     Expression swig = c.rest;
@@ -609,7 +606,7 @@ CharacterSpec lugnut() {
     l.armWidth = 6.5;
     l.expressiveness = 1.3;
     c.rest.lids = 1.1, c.rest.smile = 0.2, c.rest.browLift = 0.3;
-    c.restPosture = resting(l, Prop::Rag, 62);
+    c.restPosture = resting(l, Prop::Rag, 40);
     const Posture& r = c.restPosture;
     const double cx = 40;
 

@@ -23,7 +23,9 @@ const Colour BLUSH_INK{236, 130, 130};
 
 // The head's centre line and the eye line, before any tilt.
 constexpr double HEAD_X = 40;
-constexpr double HEAD_Y = 25;
+constexpr double HEAD_Y = 26;
+// Heads are drawn this much larger than their looks say: they read better at the table's size.
+constexpr double HEAD_GROWTH = 2;
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
@@ -72,7 +74,7 @@ void CharacterPainter::outline(cairo_t* cr, double width) const {
 // ---- head --------------------------------------------------------------------------------------
 
 void CharacterPainter::headPath(cairo_t* cr, double cx, double cy) const {
-    const double rx = look.headWidth / 2, ry = look.headHeight / 2;
+    const double rx = (look.headWidth + HEAD_GROWTH) / 2, ry = (look.headHeight + HEAD_GROWTH) / 2;
     const double top = cy - ry, bottom = cy + ry + look.chin, chinX = cx + 3;
     const double jaw = look.jaw;
     cairo_new_sub_path(cr);
@@ -87,7 +89,8 @@ void CharacterPainter::headPath(cairo_t* cr, double cx, double cy) const {
 }
 
 void CharacterPainter::drawBackHair(cairo_t* cr, double cx, double cy) const {
-    const double rx = look.headWidth / 2, ry = look.headHeight / 2, top = cy - ry;
+    const double rx = (look.headWidth + HEAD_GROWTH) / 2, ry = (look.headHeight + HEAD_GROWTH) / 2,
+                 top = cy - ry;
     const Colour base = ink(look.hair.base);
     switch (look.hairStyle) {
     case HairStyle::Bob:
@@ -156,7 +159,8 @@ void CharacterPainter::drawBackHair(cairo_t* cr, double cx, double cy) const {
 }
 
 void CharacterPainter::drawFrontHair(cairo_t* cr, double cx, double cy) const {
-    const double rx = look.headWidth / 2, ry = look.headHeight / 2, top = cy - ry;
+    const double rx = (look.headWidth + HEAD_GROWTH) / 2, ry = (look.headHeight + HEAD_GROWTH) / 2,
+                 top = cy - ry;
     const Colour base = ink(look.hair.base), light = ink(look.hair.light);
     auto sheen = [&](double x0, double y0, double x1, double y1, double x2, double y2) {
         cairo_move_to(cr, x0, y0);
@@ -264,7 +268,8 @@ void CharacterPainter::drawFrontHair(cairo_t* cr, double cx, double cy) const {
 }
 
 void CharacterPainter::drawHat(cairo_t* cr, double cx, double cy) const {
-    const double rx = look.headWidth / 2, ry = look.headHeight / 2, top = cy - ry;
+    const double rx = (look.headWidth + HEAD_GROWTH) / 2, ry = (look.headHeight + HEAD_GROWTH) / 2,
+                 top = cy - ry;
     const Colour base = ink(look.hatTone.base), dark = ink(look.hatTone.dark),
                  light = ink(look.hatTone.light);
     switch (look.hat) {
@@ -539,6 +544,7 @@ void CharacterPainter::drawMouth(cairo_t* cr, double x, double y, const Expressi
 
 void CharacterPainter::drawFaceMarks(cairo_t* cr, double cx, double cy, const Expression& e) const {
     const Tone skin = skinTone();
+    const double rx = (look.headWidth + HEAD_GROWTH) / 2, ry = (look.headHeight + HEAD_GROWTH) / 2;
     const double fx = cx + 3.5, ey = cy + 1.5;
     if (look.rosyCheeks || e.blush) {
         setInk(cr, BLUSH_INK, e.blush ? 0.85 : 0.6);
@@ -566,9 +572,9 @@ void CharacterPainter::drawFaceMarks(cairo_t* cr, double cx, double cy, const Ex
         headPath(cr, cx, cy);
         cairo_clip(cr);
         setInk(cr, ink(skin.dark));
-        const double chinY = cy + look.headHeight / 2 + look.chin;
+        const double chinY = cy + ry + look.chin;
         for (int i = 0; i < 70; ++i) {
-            const double x = cx - look.headWidth / 2 + look.headWidth * scatter(i, 21);
+            const double x = cx - rx + 2 * rx * scatter(i, 21);
             const double y = ey + 7 + (chinY - ey - 7) * scatter(i, 22);
             if (std::fabs(x - fx - 1.5) < 5.5 && y < ey + 13.5 && y > ey + 8.5)
                 continue; // the lips stay clear
@@ -578,11 +584,9 @@ void CharacterPainter::drawFaceMarks(cairo_t* cr, double cx, double cy, const Ex
         cairo_restore(cr);
     }
     if (e.sweat) {
-        cairo_move_to(cr, cx + look.headWidth / 2 - 2, cy - 8);
-        cairo_curve_to(cr, cx + look.headWidth / 2 + 1, cy - 4, cx + look.headWidth / 2 + 0.5, cy - 1.5,
-                       cx + look.headWidth / 2 - 1.2, cy - 1.5);
-        cairo_curve_to(cr, cx + look.headWidth / 2 - 3, cy - 1.5, cx + look.headWidth / 2 - 3.5, cy - 4,
-                       cx + look.headWidth / 2 - 2, cy - 8);
+        cairo_move_to(cr, cx + rx - 2, cy - 8);
+        cairo_curve_to(cr, cx + rx + 1, cy - 4, cx + rx + 0.5, cy - 1.5, cx + rx - 1.2, cy - 1.5);
+        cairo_curve_to(cr, cx + rx - 3, cy - 1.5, cx + rx - 3.5, cy - 4, cx + rx - 2, cy - 8);
         cairo_close_path(cr);
         fillStroke(cr, SWEAT_INK, 0.7);
     }
@@ -590,7 +594,7 @@ void CharacterPainter::drawFaceMarks(cairo_t* cr, double cx, double cy, const Ex
 
 void CharacterPainter::drawHead(cairo_t* cr, const Expression& e) const {
     const double cx = HEAD_X + look.lean * 0.5 + e.headX, cy = HEAD_Y - look.headLift + e.headY;
-    const double rx = look.headWidth / 2, ry = look.headHeight / 2;
+    const double rx = (look.headWidth + HEAD_GROWTH) / 2, ry = (look.headHeight + HEAD_GROWTH) / 2;
     const Tone skin = skinTone();
     cairo_save(cr);
     cairo_translate(cr, cx, cy + ry);
@@ -657,18 +661,18 @@ void CharacterPainter::drawHead(cairo_t* cr, const Expression& e) const {
 
     if (look.moustache) {
         const Colour m = ink(look.hair.base);
-        cairo_move_to(cr, fx - 5.5, ey + 10.5);
-        cairo_curve_to(cr, fx - 4, ey + 7, fx + 1, ey + 6.6, fx + 2, ey + 7.5);
-        cairo_curve_to(cr, fx + 4, ey + 6.6, fx + 8, ey + 7.2, fx + 8.5, ey + 10.8);
-        cairo_curve_to(cr, fx + 5, ey + 9.5, fx + 3, ey + 10, fx + 1.8, ey + 10.2);
-        cairo_curve_to(cr, fx - 1, ey + 10, fx - 3, ey + 9.5, fx - 5.5, ey + 10.5);
+        cairo_move_to(cr, fx - 5.5, ey + 9.5);
+        cairo_curve_to(cr, fx - 4, ey + 6, fx + 1, ey + 5.6, fx + 2, ey + 6.5);
+        cairo_curve_to(cr, fx + 4, ey + 5.6, fx + 8, ey + 6.2, fx + 8.5, ey + 9.8);
+        cairo_curve_to(cr, fx + 5, ey + 8.5, fx + 3, ey + 9, fx + 1.8, ey + 9.2);
+        cairo_curve_to(cr, fx - 1, ey + 9, fx - 3, ey + 8.5, fx - 5.5, ey + 9.5);
         cairo_close_path(cr);
         fillStroke(cr, m, 0.9);
     }
-    drawMouth(cr, fx + 1.2, ey + 11, e);
+    drawMouth(cr, fx - 0.3, ey + 10.2, e);
     if (e.pipeInMouth) {
         // The briar pipe hangs from the far corner of the mouth.
-        cairo_move_to(cr, fx + 4, ey + 11);
+        cairo_move_to(cr, fx + 3, ey + 10.4);
         cairo_curve_to(cr, fx + 8, ey + 13, fx + 10, ey + 14, fx + 12, ey + 13.5);
         setInk(cr, OUTLINE_INK);
         cairo_set_line_width(cr, 2.2);
@@ -908,7 +912,14 @@ void CharacterPainter::drawTorso(cairo_t* cr, const Posture& posture) const {
         break;
     }
     case Garment::Smock:
-        ellipsePath(cr, nx, sy - 0.5, 7.5, 4.5);
+        // A round neckline: the lower half of an oval, below the shoulders' line.
+        cairo_new_sub_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, nx, sy - 0.5);
+        cairo_scale(cr, 7.5, 4.5);
+        cairo_arc(cr, 0, 0, 1, 0, M_PI);
+        cairo_restore(cr);
+        cairo_close_path(cr);
         fillStroke(cr, ink(skin.dark), 0.9);
         cairo_new_sub_path(cr);
         cairo_arc(cr, nx, sy - 0.5, 8.2, 0.1, M_PI - 0.1);

@@ -31,13 +31,11 @@ using namespace assets;
 
 namespace {
 
+// Short names of the face cels for the sheet's labels ("+" the speaking cel).
 const char* const FACE_NAMES[FACE_CEL_COUNT] = {
-    "rest",         "blink",     "half blink",     "glance table", "glance away",    "pleased",
-    "pleased talk", "laugh",     "laugh talk",     "smug",         "smug talk",      "annoyed",
-    "annoyed talk", "surprised", "surprised talk", "worried",      "worried talk",   "bored",
-    "bored talk",   "bluff",     "bluff talk",     "confident",    "confident talk", "sad",
-    "sad talk",     "talk",      "talk wide",      "wink",         "thinking",       "grimace",
-    "grimace talk"};
+    "rest",  "blink",  "half",  "table",  "away",  "pleas",  "pleas+", "laugh",  "laugh+", "smug",   "smug+",
+    "annoy", "annoy+", "surpr", "surpr+", "worry", "worry+", "bored",  "bored+", "bluff",  "bluff+", "conf",
+    "conf+", "sad",    "sad+",  "talk",   "talk+", "wink",   "think",  "grim",   "grim+"};
 
 // Every picture of the cast as contact-sheet entries: the figure at rest on both facings, the base,
 // every face cel, and every pose cel (the first one of each pose on the right too).
