@@ -7,6 +7,7 @@
 #include "assets/SoundSynth.h"
 #include "engine/CelBitmap.h"
 #include "engine/Resource.h"
+#include "engine/ResourceLibrary.h"
 
 #include "tests/assets/GeneratedArchive.h"
 
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -379,6 +381,27 @@ TEST_F(CharacterArchiveTest, DrawingAgainGivesTheSameBytes) {
         EXPECT_EQ(std::vector<uint8_t>(base->bytes, base->bytes + base->size),
                   encodeTexture({{TextureCelImage{first.base, {}}}}, masterPalette()));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The game opens the archive by name, as a library of its own searched from the working folder.
+TEST(CharacterArchiveSearchTest, TheCharactersLibraryFindsItUnderChars) {
+    fixtures::TestApplication app;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(YARLO_CHARACTER_ARCHIVE).parent_path().parent_path());
+    {
+        ResourceLibrary characters("chars\\pokrchar");
+        ASSERT_EQ(characters.archives.count, 1);
+        Resource* record = characters.get(RESOURCE_CHARACTER, 3);
+        ASSERT_NE(record->bytes, nullptr);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(record->bytes) + 27, record->bytes[26]),
+                  "Mrs. Bramble");
+        characters.release(record);
+    }
+    std::filesystem::current_path(before);
 }
 
 } // namespace
