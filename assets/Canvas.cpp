@@ -92,13 +92,17 @@ void Canvas::roundedRect(double x, double y, double w, double h, double radius) 
     roundedRectPath(cr_, x, y, w, h, radius);
 }
 
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
 void Canvas::ellipse(double cx, double cy, double rx, double ry) const {
-    cairo_save(cr_);
-    cairo_translate(cr_, cx, cy);
-    cairo_scale(cr_, rx, ry);
-    cairo_new_sub_path(cr_);
-    cairo_arc(cr_, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr_);
+    ellipsePath(cr_, cx, cy, rx, ry);
 }
 
 void Canvas::polygon(std::initializer_list<PathPoint> points) const {

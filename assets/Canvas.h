@@ -27,6 +27,8 @@ Colour toColour(const Rgb& rgb);
 
 // Adds a closed rounded rectangle to the current path; the radius shrinks to fit a small rectangle.
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+// Adds a closed ellipse to the current path.
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // A Cairo image surface's pixels as RGB bytes, row by row (for the PNG writer).
 std::vector<uint8_t> surfaceRgb(cairo_surface_t* surface);

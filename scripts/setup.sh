@@ -9,6 +9,7 @@ YARLO_PACKAGES=(
   libsdl2-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   libpng-dev
+  flite1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   xvfb xauth

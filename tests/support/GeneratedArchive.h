@@ -6,13 +6,13 @@
 #include "engine/TextLabel.h"
 #include "support/ResourceFixtures.h"
 
-// The archive the build generated, read as the game reads it.
+// An archive the build generated (poker.prf unless told), read as the game reads it.
 struct GeneratedArchive {
     fixtures::TestApplication app;
-    GeneratedArchive() {
+    explicit GeneratedArchive(const char* path = YARLO_POKER_ARCHIVE) {
         app.library = new ResourceLibrary("no archive of this name");
         auto* archive = new ResourceFile;
-        archive->open(YARLO_POKER_ARCHIVE, "rb");
+        archive->open(path, "rb");
         app.library->addArchive(archive);
     }
     ~GeneratedArchive() { delete app.library; }
