@@ -27,8 +27,10 @@ namespace {
 using namespace fuzz::sync;
 using fuzz::require;
 
-// What one run keeps for its whole life: the headless clock and voice, an application with its sound
-// player and a game object whose live clock the cycler reads.
+constexpr long MOST_TICKS = 50'000'000;
+
+// What every run shares, made once: the headless clock and voice, an application with its sound player
+// and a game object whose live clock the cycler reads.
 struct Surroundings {
     Surroundings() {
         static char folder[] = "/tmp/yarlo-fuzz-sync-XXXXXX";
@@ -176,11 +178,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         setRandomBelowHook(nullptr, nullptr);
 
-        // Updates one step apart, then steps long enough for whatever is left.
+        // Updates one step apart, then steps long enough for whatever is left. Each of those ends at
+        // least one sequence; sequences too long for the tick clock to pass twenty times are not waited for.
         const int step = data[STEP] % 8 + 1;
+        const long longStep = longest + 1 < MOST_TICKS ? longest + 1 : MOST_TICKS;
         bool ended = false;
         for (int update = 1; update <= 64 + 2 * SequenceCycler::RING_SIZE && !ended; ++update) {
-            const long ticks = update <= 64 ? step : longest + 1;
+            const long ticks = update <= 64 ? step : longStep;
             kept.session.backend.advance(uint64_t(ticks) * 50 / 3 + 1);
             if (update == data[FLUSH_AT] && cycler->hasWorkLeft()) {
                 cycler->flush();
@@ -193,7 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!ended)
                 requireRingInOrder(*cycler, *view);
         }
-        require(ended, "the cycler ends once every frame and sound has had its time");
+        require(ended || longest >= MOST_TICKS,
+                "the cycler ends once every frame and sound has had its time");
         require(view->cel() >= 0 && view->cel() <= view->lastCel(), "the end cel is one of the view's");
         delete view;
     }
