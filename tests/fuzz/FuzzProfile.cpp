@@ -8,7 +8,6 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,10 +24,7 @@ constexpr const char* MISSING = "\n";
 constexpr int INT_DEFAULT = -77;
 
 const std::string& filePath() {
-    static const std::string path = [] {
-        std::atexit([] { std::remove(filePath().c_str()); });
-        return "/dev/shm/yarlo-fuzz-profile-" + std::to_string(::getpid()) + ".ini";
-    }();
+    static const std::string path = "/dev/shm/yarlo-fuzz-profile-" + std::to_string(::getpid()) + ".ini";
     return path;
 }
 
@@ -117,5 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     require(fileContent() == content, "reading leaves the file as it was");
+    // Each run writes it afresh, and libFuzzer ends without running exit handlers.
+    std::remove(filePath().c_str());
     return 0;
 }

@@ -33,9 +33,10 @@ constexpr long MOST_TICKS = 50'000'000;
 // and a game object whose live clock the cycler reads.
 struct Surroundings {
     Surroundings() {
-        static char folder[] = "/tmp/yarlo-fuzz-sync-XXXXXX";
+        // Settings are only read, from a folder that is gone by the first run (libFuzzer ends without
+        // running exit handlers): every setting is its default.
+        char folder[] = "/tmp/yarlo-fuzz-sync-XXXXXX";
         require(mkdtemp(folder) != nullptr, "a scratch folder for the settings");
-        std::atexit([] { rmdir(folder); });
         platform::setProgramFolder(std::string(folder) + "/");
         session.backend.busyWaitLimit = INT_MAX;
         session.backend.timeLimit = 0;
@@ -51,6 +52,7 @@ struct Surroundings {
         writer.add("TEX ", CELS, assets::encodeTexture({cels}, colours));
         writer.add("WAVE", SOUND, assets::encodeWave(std::vector<uint8_t>(2205, 0x80), 22050, 8, 1));
         archive = writer.bytes();
+        rmdir(folder);
     }
     platform::headless::HeadlessSession session;
     PokerApp* app = nullptr;
