@@ -9,7 +9,7 @@
 #include "engine/Resource.h"
 #include "engine/ResourceLibrary.h"
 
-#include "tests/assets/GeneratedArchive.h"
+#include "support/GeneratedArchive.h"
 
 #include <gtest/gtest.h>
 
