@@ -4,10 +4,12 @@
 #include "assets/Art.h"
 #include "assets/Canvas.h"
 #include "assets/ContactSheet.h"
+#include "assets/FontArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PngWriter.h"
 #include "assets/TableLayout.h"
 #include "assets/TextFace.h"
+#include "assets/preview/PlayPanelMockups.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -288,6 +290,7 @@ int main(int argc, char** argv) {
     for (int scheme = 0; scheme < 4; ++scheme)
         ok = writeTableFrame(folder + "/frame-" + std::to_string(scheme) + ".png", pictures, scheme, shown) &&
              ok;
+    ok = writePlayPanelMockups(pictures, drawPokerFonts(), shown, folder) && ok;
     std::string sheet = folder + "/contact-sheet.png";
     ok = writeContactSheet(pictures, shown, sheet) && ok;
     std::printf("%s\n", sheet.c_str());
