@@ -6,6 +6,7 @@
 #include "assets/FontArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
+#include "assets/PlayPanelArt.h"
 #include "assets/PotArt.h"
 #include "assets/SeatArt.h"
 #include "assets/ShellPanelArt.h"
@@ -37,6 +38,7 @@ std::vector<ArtPicture> drawPokerPictures() {
     const std::vector<FontResource> fonts = drawPokerFonts();
     addTablePanelPictures(pictures, matcher, fonts);
     addShellPanelPictures(pictures, matcher, fonts);
+    addPlayPanelPictures(pictures, matcher, fonts);
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

@@ -17,10 +17,6 @@ const Colour OUTLINE{26, 22, 20};
 
 // ---- chips ---------------------------------------------------------------------------------------
 
-struct ChipColours {
-    Colour body, stripe;
-};
-
 // Casino colours by value, lowest first.
 const ChipColours CHIP_COLOURS[POT_CHIP_CLASSES] = {
     {{236, 234, 226}, {40, 90, 180}},  // under $5: white, blue spots
@@ -48,13 +44,6 @@ const Colour NOTE_PAPER{206, 220, 190};
 const Colour NOTE_INK{34, 76, 50};
 const Colour NOTE_EDGE{120, 140, 110};
 const Colour BAND{232, 210, 150};
-
-// One thing lying in a cash picture: a loose note or a banded bundle, centred on (x, y).
-struct CashItem {
-    bool bundle;
-    int denomination;
-    double x, y, angle; // angle in radians
-};
 
 // A small deterministic generator, so every picture comes out the same on every build.
 class Lcg {
@@ -110,31 +99,6 @@ void noteFace(const Canvas& canvas, const TextFace& font, int denomination) {
     canvas.setColour(NOTE_EDGE);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
-}
-
-void cashItem(const Canvas& canvas, const TextFace& font, const CashItem& item) {
-    cairo_t* cr = canvas.cr();
-    cairo_save(cr);
-    cairo_translate(cr, item.x, item.y);
-    cairo_rotate(cr, item.angle);
-    if (item.bundle) {
-        // The edges of the notes under the top one, then the top note and its paper band.
-        for (int k = 4; k >= 1; --k) {
-            cairo_rectangle(cr, -NOTE_W / 2, -NOTE_H / 2 + k * 0.9, NOTE_W, NOTE_H);
-            canvas.setColour(k % 2 ? Colour{150, 170, 136} : Colour{186, 204, 170});
-            cairo_fill(cr);
-        }
-        noteFace(canvas, font, item.denomination);
-        cairo_rectangle(cr, -12.5, -NOTE_H / 2 - 0.5, 7, NOTE_H + 4.6);
-        canvas.setColour(BAND);
-        cairo_fill_preserve(cr);
-        canvas.setColour(Colour{150, 120, 60});
-        cairo_set_line_width(cr, 0.6);
-        cairo_stroke(cr);
-    } else {
-        noteFace(canvas, font, item.denomination);
-    }
-    cairo_restore(cr);
 }
 
 // What lies in picture `index` of a cash class: more and bigger notes for bigger bets, bundles from
@@ -203,6 +167,35 @@ std::vector<CashItem> cashLayout(int cashClass, int index) {
 }
 
 } // namespace
+
+const ChipColours& chipColours(int valueClass) {
+    return CHIP_COLOURS[valueClass];
+}
+
+void drawCashItem(const Canvas& canvas, const TextFace& font, const CashItem& item) {
+    cairo_t* cr = canvas.cr();
+    cairo_save(cr);
+    cairo_translate(cr, item.x, item.y);
+    cairo_rotate(cr, item.angle);
+    if (item.bundle) {
+        // The edges of the notes under the top one, then the top note and its paper band.
+        for (int k = 4; k >= 1; --k) {
+            cairo_rectangle(cr, -NOTE_W / 2, -NOTE_H / 2 + k * 0.9, NOTE_W, NOTE_H);
+            canvas.setColour(k % 2 ? Colour{150, 170, 136} : Colour{186, 204, 170});
+            cairo_fill(cr);
+        }
+        noteFace(canvas, font, item.denomination);
+        cairo_rectangle(cr, -12.5, -NOTE_H / 2 - 0.5, 7, NOTE_H + 4.6);
+        canvas.setColour(BAND);
+        cairo_fill_preserve(cr);
+        canvas.setColour(Colour{150, 120, 60});
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
+    } else {
+        noteFace(canvas, font, item.denomination);
+    }
+    cairo_restore(cr);
+}
 
 Image8 drawPotChip(int valueClass, PaletteMatcher& matcher) {
     const ChipColours& colours = CHIP_COLOURS[valueClass];
@@ -277,7 +270,7 @@ Image8 drawCash(int cashClass, int index, PaletteMatcher& matcher) {
     cairo_translate(canvas.cr(), 1 - left, 1 - top);
     TextFace font(FontStyle::SerifBold);
     for (const CashItem& item : items)
-        cashItem(canvas, font, item);
+        drawCashItem(canvas, font, item);
     return canvas.toSprite(matcher, OUTLINE, 0.0f);
 }
 

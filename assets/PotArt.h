@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/Art.h"
+#include "assets/Canvas.h"
 
 #include <vector>
 
@@ -28,9 +29,25 @@ struct CashClass {
 constexpr CashClass CASH_CLASSES[8] = {{3511, 3}, {3521, 6},  {3531, 6}, {3541, 6},
                                        {3551, 7}, {3561, 16}, {3581, 7}, {3591, 6}};
 
+// A chip's colours by value class: its body and the stripes on its edge.
+struct ChipColours {
+    Colour body, stripe;
+};
+const ChipColours& chipColours(int valueClass);
+
 Image8 drawPotChip(int valueClass, PaletteMatcher& matcher);
 // Picture `index` of cash class `cashClass`: loose notes for small bets, banded bundles for large.
 Image8 drawCash(int cashClass, int index, PaletteMatcher& matcher);
+
+// One thing lying in a cash picture: a loose note or a banded bundle, centred on (x, y).
+struct CashItem {
+    bool bundle;
+    int denomination;
+    double x, y, angle; // angle in radians
+};
+class TextFace;
+// Draws it on the canvas in the face the notes print their values in.
+void drawCashItem(const Canvas& canvas, const TextFace& font, const CashItem& item);
 
 // The pot chips and the cash pictures, in number order.
 void addPotPictures(std::vector<ArtPicture>& pictures, PaletteMatcher& matcher);

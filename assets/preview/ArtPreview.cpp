@@ -11,6 +11,7 @@
 #include "assets/TableLayout.h"
 #include "assets/TextFace.h"
 #include "assets/preview/PanelMockups.h"
+#include "assets/preview/PlayPanelMockups.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -302,6 +303,7 @@ int main(int argc, char** argv) {
         ok = writeTableFrame(folder + "/frame-" + std::to_string(scheme) + ".png", pictures, scheme, shown) &&
              ok;
     ok = writePanelMockups(pictures, drawPokerFonts(), shown, folder) && ok;
+    ok = writePlayPanelMockups(pictures, drawPokerFonts(), shown, folder) && ok;
     std::string sheet = folder + "/contact-sheet.png";
     ok = writeContactSheet(pictures, shown, sheet) && ok;
     std::printf("%s\n", sheet.c_str());
