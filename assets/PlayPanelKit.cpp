@@ -1,6 +1,6 @@
 #include "assets/PlayPanelKit.h"
 
-#include "assets/FontPrinter.h"
+#include "assets/LabelPrinter.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
 #include "engine/TextLabel.h"
@@ -101,16 +101,16 @@ Image8 PlayPanelPainter::panelPicture(int width, int height, const std::function
 
 void PlayPanelPainter::print(Image8& image, int font, int x, int y, int width, int height, int alignment,
                              const std::string& text) const {
-    if (const FontResource* resource = fontNumbered(fonts_, font))
-        FontPrinter(*resource).print(image, x, y, width, height, alignment, text);
+    if (const FontResource* resource = findFont(fonts_, font))
+        LabelPrinter(*resource).print(image, x, y, width, height, alignment, text);
 }
 
 int PlayPanelPainter::textWidth(int font, const std::string& text) const {
-    const FontResource* resource = fontNumbered(fonts_, font);
+    const FontResource* resource = findFont(fonts_, font);
     if (!resource)
         return 0;
     int width = 0, height = 0;
-    FontPrinter(*resource).measure(text, 10000, width, height);
+    LabelPrinter(*resource).measure(text, 10000, width, height);
     return width;
 }
 

@@ -2,7 +2,7 @@
 
 #include "assets/ButtonArt.h"
 #include "assets/Canvas.h"
-#include "assets/FontPrinter.h"
+#include "assets/LabelPrinter.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
 #include "assets/PlayPanelLayout.h"
@@ -90,10 +90,10 @@ void standardButtons(int style, int width, int& ok, int& cancel, int& help) {
 
 void printLabel(Image8& frame, const std::vector<FontResource>& fonts, int font, int x, int y, int width,
                 int height, int alignment, const char* text, const char* where) {
-    const FontResource* resource = fontNumbered(fonts, font);
+    const FontResource* resource = findFont(fonts, font);
     if (!resource)
         return;
-    const FontPrinter printer(*resource);
+    const LabelPrinter printer(*resource);
     int textWidth = 0, textHeight = 0;
     printer.measure(text, 10000, textWidth, textHeight);
     if (textWidth > width)

@@ -1,5 +1,5 @@
 #include "assets/PlayPanelArt.h"
-#include "assets/FontPrinter.h"
+#include "assets/LabelPrinter.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
 #include "assets/PlayPanelLayout.h"
@@ -75,7 +75,7 @@ protected:
         static const ArtPicture none{};
         return p ? *p : none;
     }
-    static FontPrinter printer(int font) { return FontPrinter(*fontNumbered(*fonts_, font)); }
+    static LabelPrinter printer(int font) { return LabelPrinter(*findFont(*fonts_, font)); }
     static std::vector<ArtPicture>* pictures_;
     static std::vector<FontResource>* fonts_;
 };
@@ -263,8 +263,9 @@ TEST_F(PlayPanelArtTest, AdviceFramesRingTheirControlAndLeaveItClear) {
         ASSERT_EQ(frame.height, key.height + 4);
         for (int y = 0; y < key.height; ++y)
             for (int x = 0; x < key.width; ++x)
-                if (key.at(x, y) != pal::BLACK)
+                if (key.at(x, y) != pal::BLACK) {
                     ASSERT_EQ(frame.at(x + 2, y + 2), pal::BLACK) << number << " at " << x << "," << y;
+                }
     }
     EXPECT_TRUE(inked(frame, 5, 0, frame.width - 5, 2)); // the corners are rounded
     EXPECT_TRUE(inked(frame, 5, frame.height - 2, frame.width - 5, frame.height));
@@ -275,8 +276,9 @@ TEST_F(PlayPanelArtTest, AdviceFramesRingTheirControlAndLeaveItClear) {
     for (int y = 0; y < ring.height; ++y)
         for (int x = 0; x < ring.width; ++x) {
             const double dx = x + 0.5 - 9.5, dy = y + 0.5 - 9.5;
-            if (dx * dx + dy * dy <= 7.0 * 7.0)
+            if (dx * dx + dy * dy <= 7.0 * 7.0) {
                 ASSERT_EQ(ring.at(x, y), pal::BLACK) << x << "," << y;
+            }
         }
     EXPECT_TRUE(inked(ring, 8, 0, 11, 1) && inked(ring, 8, 18, 11, 19));
     EXPECT_TRUE(inked(ring, 0, 8, 1, 11) && inked(ring, 18, 8, 19, 11));
