@@ -2,9 +2,9 @@
 // slowest is the first turn of a betting round after the flop, when the seat's hand is analysed
 // against every holding of every class; later turns of the round reuse that analysis.
 #include "cards/CardList.h"
-#include "opponents/BoardAiSeatMemory.h"
-#include "opponents/HoldemAi.h"
 #include "opponents/SeatPersonality.h"
+#include "opponents/decisions/BoardAiSeatMemory.h"
+#include "opponents/decisions/HoldemAi.h"
 #include "table/BettingPot.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
 
-#include "tests/assets/PictureLookup.h"
+#include "support/PictureLookup.h"
 
 #include <gtest/gtest.h>
 

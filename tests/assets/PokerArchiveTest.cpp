@@ -1,4 +1,3 @@
-#include "assets/GeneratedArchive.h"
 #include "assets/PngWriter.h"
 #include "assets/SoundSynth.h"
 #include "engine/CelBitmap.h"
@@ -6,8 +5,9 @@
 #include "engine/MovableBlock.h"
 #include "engine/Palette.h"
 #include "engine/ResourceFile.h"
-#include "engine/ResourceFixtures.h"
 #include "engine/WaveSample.h"
+#include "support/GeneratedArchive.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

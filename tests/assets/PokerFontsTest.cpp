@@ -1,14 +1,14 @@
 // The generated fonts and the help file, read as the game reads them.
-#include "assets/GeneratedArchive.h"
 #include "assets/PngWriter.h"
 #include "assets/PokerHelp.h"
 #include "engine/DibBitmap.h"
 #include "engine/FontResource.h"
 #include "engine/Palette.h"
 #include "engine/ResourceFile.h"
-#include "engine/ResourceFixtures.h"
 #include "engine/TextLabel.h"
 #include "platform/HelpFile.h"
+#include "support/GeneratedArchive.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "engine/DibBitmap.h"
 #include "engine/Memory.h"
 #include "engine/Palette.h"
-#include "engine/ResourceFixtures.h"
 #include "engine/SymbolTable.h"
 #include "engine/WaveSample.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "assets/PotArt.h"
 #include "assets/SeatArt.h"
 
-#include "tests/assets/PictureLookup.h"
+#include "support/PictureLookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "cards/CardList.h"
 
-#include "CardText.h"
-#include "ReferenceEvaluator.h"
 #include "engine/Memory.h"
+#include "support/CardText.h"
+#include "support/ReferenceEvaluator.h"
 
 #include <gtest/gtest.h>
 

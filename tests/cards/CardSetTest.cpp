@@ -1,6 +1,6 @@
 #include "cards/CardSet.h"
 
-#include "CardText.h"
+#include "support/CardText.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "cards/PlayingCardView.h"
 #include "engine/InputEvent.h"
 #include "engine/Plane.h"
+#include "support/SerialOf.h"
 
 #include <gtest/gtest.h>
 
@@ -135,9 +136,9 @@ TEST_F(CardViewTest, FacesAndBacksReachTheView) {
     EXPECT_EQ(early.view->priority(), CARD_FACE_PRIORITY);
     EXPECT_EQ(early.view->x(), 40);
     EXPECT_EQ(early.view->y(), 50);
-    PlayingCardView* first = early.view;
+    const int32_t first = serialOf(early.view);
     early.createView();
-    EXPECT_EQ(early.view, first) << "one view for the card's whole life";
+    EXPECT_EQ(serialOf(early.view), first) << "one view for the card's whole life";
 }
 
 TEST_F(CardViewTest, ANewCardBackTurnsOnlyTheCardsLyingFaceDown) {

@@ -1,6 +1,7 @@
 #include "cards/Deck.h"
 
 #include "engine/CountedObject.h"
+#include "support/SerialOf.h"
 
 #include <gtest/gtest.h>
 
@@ -118,16 +119,16 @@ TEST(DeckTest, SameSeedSameOrderOtherSeedOtherOrder) {
 
 TEST(DeckTest, ResetKeepsTheCardObjectsAndGivesThemTheStandardOrder) {
     Deck* deck = dealtDeck(77);
-    std::set<PlayingCard*> before;
+    std::set<int32_t> before;
     for (int p = 0; p < 52; ++p)
-        before.insert(deck->cardAt(p));
-    PlayingCard* atZero = deck->cardAt(0);
+        before.insert(serialOf(deck->cardAt(p)));
+    const int32_t atZero = serialOf(deck->cardAt(0));
     deck->resetCards();
     EXPECT_EQ(facesOf(*deck), standardFaces());
-    EXPECT_EQ(deck->cardAt(0), atZero);
-    std::set<PlayingCard*> after;
+    EXPECT_EQ(serialOf(deck->cardAt(0)), atZero);
+    std::set<int32_t> after;
     for (int p = 0; p < 52; ++p)
-        after.insert(deck->cardAt(p));
+        after.insert(serialOf(deck->cardAt(p)));
     EXPECT_EQ(after, before);
     EXPECT_EQ(after.size(), 52u);
     delete deck;

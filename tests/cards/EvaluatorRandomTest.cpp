@@ -1,9 +1,9 @@
 #include "cards/HandEvaluator.h"
 #include "cards/HandRules.h"
 
-#include "CardText.h"
-#include "ReferenceEvaluator.h"
+#include "support/CardText.h"
 #include "support/FullDeck.h"
+#include "support/ReferenceEvaluator.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "assets/ResourceEncoders.h"
 #include "engine/DibBitmap.h"
 #include "engine/Palette.h"
-#include "engine/ResourceFixtures.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/PanelFixture.h"
+#include "support/PanelFixture.h"
 
 #include "engine/Button.h"
 #include "engine/ButtonRepeatScript.h"

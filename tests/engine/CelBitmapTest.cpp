@@ -3,7 +3,8 @@
 #include "assets/ByteWriter.h"
 #include "assets/ResourceEncoders.h"
 #include "engine/Palette.h"
-#include "engine/ResourceFixtures.h"
+#include "support/ResourceFixtures.h"
+#include "support/SerialOf.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,8 @@ TEST(CelBitmapTest, DamagedTexturesAreRefusedWithOneMessage) {
         Resource* picture = loaded.library->get(RESOURCE_BITMAP, 3);
         ASSERT_NE(picture->data(), nullptr);
         EXPECT_EQ(static_cast<Bitmap*>(picture)->width(), 2);
-        EXPECT_EQ(loaded.library->get(RESOURCE_BITMAP, 3), picture);
+        const int32_t serial = picture->serial;
+        EXPECT_EQ(serialOf(loaded.library->get(RESOURCE_BITMAP, 3)), serial);
         EXPECT_EQ(app.errors.size(), 2u); // once for the cached attempt, never again per use
     }
     Loaded good(textureOf(4, {ok.bytes}));

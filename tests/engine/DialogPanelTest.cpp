@@ -1,4 +1,4 @@
-#include "engine/PanelFixture.h"
+#include "support/PanelFixture.h"
 
 #include "assets/ButtonArt.h"
 #include "assets/Canvas.h"

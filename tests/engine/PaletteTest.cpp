@@ -3,7 +3,7 @@
 #include "assets/ByteWriter.h"
 #include "assets/ResourceEncoders.h"
 #include "engine/CelBitmap.h"
-#include "engine/ResourceFixtures.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +179,7 @@ TEST(PaletteTest, EveryRoomShowsItsOwnColours) {
         CelBitmap background(3100 + room, app.library, 1);
         ASSERT_NE(app.palette, nullptr);
         EXPECT_EQ(app.palette->id, 0);
-        EXPECT_EQ(app.realized.back(), app.palette);
+        EXPECT_EQ(app.realized.back(), app.palette->serial);
         // The screen has this room's colours, and so does the cube that blends over them.
         for (int i : {10, 100, 245}) {
             EXPECT_EQ(app.palette->entries[i][2], rooms[room][size_t(i)].r) << i;

@@ -2,8 +2,8 @@
 #include "assets/ArchiveWriter.h"
 #include "assets/ByteWriter.h"
 #include "engine/Memory.h"
-#include "engine/ResourceFixtures.h"
 #include "engine/SymbolTable.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

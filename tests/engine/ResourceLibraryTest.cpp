@@ -6,7 +6,8 @@
 #include "engine/Memory.h"
 #include "engine/Resource.h"
 #include "engine/ResourceCacheEntry.h"
-#include "engine/ResourceFixtures.h"
+#include "support/ResourceFixtures.h"
+#include "support/SerialOf.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,11 @@ int markOf(ResourceLibrary& library, int id = 1) {
     return mark;
 }
 
-int countOf(ResourceLibrary& library, Resource* resource) {
+// The reference count of the cached resource of that serial, or -1 when the cache no longer holds it.
+int countOf(ResourceLibrary& library, int32_t serial) {
     for (int i = 0; i < library.cache.count; ++i) {
         auto* entry = static_cast<ResourceCacheEntry*>(library.cache.items[i]);
-        if (entry->resource == resource)
+        if (entry->resource->serial == serial)
             return entry->count;
     }
     return -1;
@@ -101,16 +103,17 @@ TEST(ResourceLibraryTest, ArchiveThatDoesNotOpenStaysClosed) {
 }
 
 TEST(ResourceLibraryTest, LibrariesReportTheirLifeToTheApplication) {
-    static std::vector<std::pair<char, ResourceLibrary*>> events;
+    static std::vector<std::pair<char, int32_t>> events;
     events.clear();
-    resourceHooks.libraryCreated = [](ResourceLibrary* l) { events.push_back({'+', l}); };
-    resourceHooks.libraryDeleted = [](ResourceLibrary* l) { events.push_back({'-', l}); };
+    resourceHooks.libraryCreated = [](ResourceLibrary* l) { events.push_back({'+', l->serial}); };
+    resourceHooks.libraryDeleted = [](ResourceLibrary* l) { events.push_back({'-', l->serial}); };
     auto* library = new ResourceLibrary("nothing here");
+    const int32_t serial = library->serial;
     delete library;
     resourceHooks = ResourceHooks{};
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0], std::make_pair('+', library));
-    EXPECT_EQ(events[1], std::make_pair('-', library));
+    EXPECT_EQ(events[0], std::make_pair('+', serial));
+    EXPECT_EQ(events[1], std::make_pair('-', serial));
 }
 
 TEST(ResourceLibraryTest, ReferenceCountsReleasesAndPurges) {
@@ -122,19 +125,21 @@ TEST(ResourceLibraryTest, ReferenceCountsReleasesAndPurges) {
     ResourceLibrary* library = memory.library({writer.bytes()});
 
     Resource* one = library->get(RESOURCE_SYNC, 1);
-    EXPECT_EQ(library->get(RESOURCE_SYNC, 1), one);
-    EXPECT_EQ(countOf(*library, one), 2);
+    const int32_t oneSerial = serialOf(one);
+    EXPECT_EQ(serialOf(library->get(RESOURCE_SYNC, 1)), oneSerial);
+    EXPECT_EQ(countOf(*library, oneSerial), 2);
     Resource* missing = library->get(RESOURCE_SYNC, 99);
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->data(), nullptr);
-    EXPECT_EQ(countOf(*library, missing), 1);
+    EXPECT_EQ(countOf(*library, missing->serial), 1);
     library->touch(RESOURCE_SYNC, 2);
     Resource* two = library->get(RESOURCE_SYNC, 2);
-    EXPECT_EQ(countOf(*library, two), 1);
+    const int32_t twoSerial = serialOf(two);
+    EXPECT_EQ(countOf(*library, twoSerial), 1);
 
     library->release(missing);
     library->release(missing); // already 0: nothing, no trace
-    EXPECT_EQ(countOf(*library, missing), 0);
+    EXPECT_EQ(countOf(*library, missing->serial), 0);
     EXPECT_TRUE(traces.lines.empty());
     Resource stranger(RESOURCE_SYNC, 1, library);
     library->release(&stranger);
@@ -146,7 +151,7 @@ TEST(ResourceLibraryTest, ReferenceCountsReleasesAndPurges) {
     library->release(one);
     library->purge(0); // every unreferenced resource, silently
     EXPECT_EQ(library->cache.count, 1);
-    EXPECT_EQ(countOf(*library, two), 1);
+    EXPECT_EQ(countOf(*library, twoSerial), 1);
     EXPECT_EQ(traces.count("Purging a resource.\n"), 0);
 
     library->release(two);
@@ -157,8 +162,9 @@ TEST(ResourceLibraryTest, ReferenceCountsReleasesAndPurges) {
     EXPECT_EQ(traces.count("Purging a resource.\n"), 1);
 
     Resource* held = library->get(RESOURCE_SYNC, 1);
+    const int32_t heldSerial = serialOf(held);
     library->remove(held);
-    EXPECT_EQ(countOf(*library, held), -1);
+    EXPECT_EQ(countOf(*library, heldSerial), -1);
     library->remove(&stranger); // not held: ignored
     delete library;
 }
@@ -177,13 +183,15 @@ TEST(ResourceLibraryTest, PictureRequestsTryTheTextureFirst) {
     ASSERT_NE(dynamic_cast<CelBitmap*>(both), nullptr);
     EXPECT_EQ(both->type, RESOURCE_BITMAP);
     EXPECT_EQ(static_cast<Bitmap*>(both)->width(), 3);
-    EXPECT_EQ(library->get(RESOURCE_BITMAP, 10), both);
+    const int32_t bothSerial = both->serial;
+    EXPECT_EQ(serialOf(library->get(RESOURCE_BITMAP, 10)), bothSerial);
 
     Resource* bmpOnly = library->get(RESOURCE_BITMAP, 11);
     EXPECT_EQ(dynamic_cast<CelBitmap*>(bmpOnly), nullptr);
     ASSERT_NE(dynamic_cast<DibBitmap*>(bmpOnly), nullptr);
     EXPECT_EQ(static_cast<Bitmap*>(bmpOnly)->width(), 5);
-    EXPECT_EQ(library->get(RESOURCE_BITMAP, 11), bmpOnly);
+    const int32_t bmpOnlySerial = bmpOnly->serial;
+    EXPECT_EQ(serialOf(library->get(RESOURCE_BITMAP, 11)), bmpOnlySerial);
     EXPECT_EQ(library->cache.count, 2);
 
     Resource* none = library->get(RESOURCE_BITMAP, 12);

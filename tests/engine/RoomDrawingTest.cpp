@@ -1,9 +1,10 @@
-#include "engine/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "engine/InputEvent.h"
 #include "engine/Palette.h"
 #include "engine/PictureView.h"
 #include "engine/Plane.h"
+#include "support/SerialOf.h"
 
 #include <gtest/gtest.h>
 
@@ -149,11 +150,12 @@ TEST_F(RoomDrawingTest, ABackgroundIsLoadedOnlyWhenItsNumberChangesAndAPanelTake
     Room* room = enter(new Room);
     Palette* roomPalette = hooks.palette;
     ASSERT_NE(roomPalette, nullptr);
-    DibBitmap* picture = room->plane->window->background;
+    const int32_t picture = serialOf(room->plane->window->background);
+    ASSERT_NE(picture, 0);
     room->setBackground(BACKGROUND);
-    EXPECT_EQ(room->plane->window->background, picture) << "the same number reloads nothing";
+    EXPECT_EQ(serialOf(room->plane->window->background), picture) << "the same number reloads nothing";
     room->setBackground(RED); // a picture without a palette of its own number
-    EXPECT_NE(room->plane->window->background, picture);
+    EXPECT_NE(serialOf(room->plane->window->background), picture);
 
     auto* panel = new Plane(nullptr, 0);
     panel->moveTo(40, 30, 1);

@@ -5,12 +5,12 @@
 #include "assets/ResourceEncoders.h"
 #include "engine/IniFile.h"
 #include "engine/ResourceCacheEntry.h"
-#include "engine/ResourceFixtures.h"
 #include "engine/RoomBase.h"
 #include "engine/Script.h"
 #include "engine/SoundCue.h"
 #include "engine/TickTimer.h"
 #include "engine/WaveResource.h"
+#include "support/ResourceFixtures.h"
 
 #include <string>
 #include <vector>

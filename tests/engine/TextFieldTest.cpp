@@ -1,4 +1,4 @@
-#include "engine/TextFixtures.h"
+#include "support/TextFixtures.h"
 
 #include "engine/CursorBlinkScript.h"
 #include "engine/InputEvent.h"

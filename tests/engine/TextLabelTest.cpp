@@ -1,4 +1,4 @@
-#include "engine/TextFixtures.h"
+#include "support/TextFixtures.h"
 
 #include "engine/DibBitmap.h"
 #include "engine/TextLabel.h"

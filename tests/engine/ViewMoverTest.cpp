@@ -1,4 +1,4 @@
-#include "engine/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "engine/MovableView.h"
 #include "engine/ViewMover.h"

@@ -4,8 +4,8 @@
 #include "assets/ResourceEncoders.h"
 #include "engine/Memory.h"
 #include "engine/MovableBlock.h"
-#include "engine/ResourceFixtures.h"
 #include "engine/Startup.h"
+#include "support/ResourceFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "opponents/HoldemAnalysis.h"
 
-#include "cards/CardText.h"
 #include "cards/HandEvaluator.h"
+#include "support/CardText.h"
 #include "support/FullDeck.h"
 
 #include <gtest/gtest.h>

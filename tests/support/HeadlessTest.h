@@ -22,7 +22,11 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/yarlo-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        // The game also reads the folder above its own (archives, help): that one is private too,
+        // never the shared temporary folder where other programs leave their files.
+        root = pattern;
+        folder = root + "/game";
+        std::filesystem::create_directory(folder);
         previousFolder = std::filesystem::current_path();
         std::filesystem::current_path(folder);
         platform::setProgramFolder(folder);
@@ -34,7 +38,7 @@ protected:
     void TearDown() override {
         std::filesystem::current_path(previousFolder);
         std::error_code error;
-        std::filesystem::remove_all(folder, error);
+        std::filesystem::remove_all(root, error);
     }
 
     platform::headless::HeadlessBackend& backend() { return session.backend; }
@@ -59,6 +63,7 @@ protected:
     }
 
     platform::headless::HeadlessSession session;
+    std::string root;
     std::string folder;
     std::filesystem::path previousFolder;
 };

@@ -3,7 +3,7 @@
 // The headless screen on the generated archive: a room on the green felt with the game's own
 // cards, chips, table pictures and fonts. Frames can be saved as PNG files in the archive's colours.
 
-#include "engine/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "assets/Art.h"
 #include "assets/PngWriter.h"

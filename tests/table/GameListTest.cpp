@@ -1,6 +1,6 @@
 #include "table/GameList.h"
 
-#include "MarkedItems.h"
+#include "support/MarkedItems.h"
 
 #include <gtest/gtest.h>
 

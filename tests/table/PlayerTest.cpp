@@ -1,5 +1,6 @@
-#include "TableFakes.h"
+#include "support/TableFakes.h"
 
+#include "support/SerialOf.h"
 #include "table/Player.h"
 #include "table/SeatText.h"
 
@@ -55,10 +56,10 @@ TEST(PlayerTest, NewHandLeavesAnEmptySeatAlone) {
     PokerTable& table = f.build();
     Player& seat = f.seat(1);
     give(table, seat, {1, 2});
-    ObjectList* before = seat.hand;
+    const int32_t before = serialOf(seat.hand);
     seat.setKind(PLAYER_EMPTY);
     seat.newHand(1);
-    EXPECT_EQ(seat.hand, before);
+    EXPECT_EQ(serialOf(seat.hand), before);
     EXPECT_EQ(seat.cardCount(), 2);
     seat.setKind(PLAYER_COMPUTER);
     seat.newHand(1);

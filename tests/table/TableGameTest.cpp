@@ -3,7 +3,7 @@
 #include "table/GameList.h"
 #include "table/TableLimits.h"
 
-#include "MarkedItems.h"
+#include "support/MarkedItems.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TableFakes.h"
+#include "support/TableFakes.h"
 
 #include "support/ScriptedDraws.h"
 #include "table/HighScoreTable.h"

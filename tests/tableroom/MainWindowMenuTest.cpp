@@ -1,4 +1,4 @@
-#include "engine/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "tableroom/MenuCommands.h"
 #include "tableroom/TableMenus.h"

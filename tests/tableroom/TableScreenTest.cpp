@@ -1,10 +1,11 @@
 #include "support/PokerScreenTest.h"
-#include "table/TableFakes.h"
+#include "support/TableFakes.h"
 
 #include "cards/PlayingCardView.h"
 #include "engine/Plane.h"
 #include "engine/TextLabel.h"
 #include "engine/ViewMover.h"
+#include "support/SerialOf.h"
 #include "table/Player.h"
 #include "tableroom/TableScreen.h"
 
@@ -208,7 +209,7 @@ TEST_F(TableScreenTest, ThePotLabelAndItsChips) {
         EXPECT_GE(chip->y(), 193);
         EXPECT_LE(chip->y() + chip->height(), 276);
     }
-    PictureView* first = viewOf(t.potChips[0]);
+    const int32_t first = serialOf(viewOf(t.potChips[0]));
 
     t.clearPotChips();
     EXPECT_FALSE(label->isVisible());
@@ -216,9 +217,10 @@ TEST_F(TableScreenTest, ThePotLabelAndItsChips) {
         EXPECT_FALSE(viewOf(t.potChips[i])->isVisible()) << i;
 
     t.addPotChips(100);
-    EXPECT_EQ(viewOf(t.potChips[0]), first) << "the picture is reused";
-    EXPECT_EQ(first->pictureId(), 3445);
-    EXPECT_TRUE(first->isVisible());
+    PictureView* again = viewOf(t.potChips[0]);
+    ASSERT_EQ(serialOf(again), first) << "the picture is reused";
+    EXPECT_EQ(again->pictureId(), 3445);
+    EXPECT_TRUE(again->isVisible());
     EXPECT_FALSE(viewOf(t.potChips[1])->isVisible());
 }
 
@@ -239,6 +241,7 @@ TEST_F(TableScreenTest, PicturesGetViewsOnceMadeAndFollowTheirModel) {
     screen.updatePicture(picture);
     PictureView* view = viewOf(picture);
     ASSERT_NE(view, nullptr);
+    const int32_t made = view->serial;
     EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(view->x(), 30);
     EXPECT_EQ(view->width(), 20);
@@ -248,7 +251,8 @@ TEST_F(TableScreenTest, PicturesGetViewsOnceMadeAndFollowTheirModel) {
     picture.priority = 9;
     picture.shown = true;
     screen.updatePicture(picture);
-    EXPECT_EQ(viewOf(picture), view);
+    view = viewOf(picture);
+    ASSERT_EQ(serialOf(view), made);
     EXPECT_EQ(view->pictureId(), screen::BLUE);
     EXPECT_EQ(view->x(), 50);
     EXPECT_EQ(view->y(), 40);

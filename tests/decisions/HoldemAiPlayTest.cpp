@@ -1,7 +1,7 @@
-#include "opponents/HoldemAi.h"
+#include "opponents/decisions/HoldemAi.h"
 
-#include "BoardAiTable.h"
 #include "engine/RandomPool.h"
+#include "support/BoardAiTable.h"
 #include "support/FullDeck.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/CardText.h"
-#include "opponents/BoardAiSeatMemory.h"
-#include "opponents/BoardAiView.h"
 #include "opponents/SeatPersonality.h"
+#include "opponents/decisions/BoardAiSeatMemory.h"
+#include "opponents/decisions/BoardAiView.h"
+#include "support/CardText.h"
 #include "table/BettingPot.h"
 
 #include <cstdint>

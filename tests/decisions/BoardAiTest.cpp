@@ -1,7 +1,7 @@
-#include "opponents/BoardAi.h"
+#include "opponents/decisions/BoardAi.h"
 
-#include "BoardAiTable.h"
-#include "opponents/HoldemAi.h"
+#include "opponents/decisions/HoldemAi.h"
+#include "support/BoardAiTable.h"
 #include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>

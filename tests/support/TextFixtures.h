@@ -7,8 +7,8 @@
 #include "assets/ByteWriter.h"
 #include "assets/ResourceEncoders.h"
 #include "engine/Palette.h"
-#include "engine/ScreenFixture.h"
 #include "engine/TextLabel.h"
+#include "support/ScreenFixture.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The game's executable: the SDL back end under the game.
+// The game's executable: the game on the back end the program is linked with.
 
 #include "casino/PokerGame.h"
 #include "engine/Startup.h"
@@ -10,10 +10,11 @@
 #include "platform/MessageQueue.h"
 #include "platform/Paths.h"
 #include "platform/Platform.h"
+#include "platform/ProgramBackend.h"
 #include "platform/Window.h"
-#include "platform/sdl/SdlBackend.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -47,10 +48,10 @@ void scriptAutoQuit() {
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::sdl::SdlBackend backend;
-    if (!backend.initialise())
+    const std::unique_ptr<platform::Backend> backend = platform::createProgramBackend();
+    if (!backend)
         return 1;
-    platform::start(backend);
+    platform::start(*backend);
     platform::locateFolders();
     // The main window comes with the table's menu bar, and its commands go to the game's dispatcher.
     registerTableMenus();

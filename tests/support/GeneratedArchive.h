@@ -2,7 +2,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/ResourceFile.h"
-#include "engine/ResourceFixtures.h"
+#include "support/ResourceFixtures.h"
 
 // The archive the build generated, read as the game reads it.
 struct GeneratedArchive {

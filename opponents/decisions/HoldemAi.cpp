@@ -1,4 +1,4 @@
-#include "opponents/HoldemAi.h"
+#include "opponents/decisions/HoldemAi.h"
 
 #include "cards/HandEvaluator.h"
 #include "engine/RandomPool.h"

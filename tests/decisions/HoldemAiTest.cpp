@@ -1,7 +1,7 @@
-#include "opponents/HoldemAi.h"
+#include "opponents/decisions/HoldemAi.h"
 
-#include "BoardAiTable.h"
 #include "opponents/HoldemAnalysis.h"
+#include "support/BoardAiTable.h"
 #include "support/ScriptedDraws.h"
 
 #include <gtest/gtest.h>

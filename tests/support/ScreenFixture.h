@@ -11,9 +11,9 @@
 #include "engine/DibBitmap.h"
 #include "engine/Game.h"
 #include "engine/MainWindow.h"
-#include "engine/ResourceFixtures.h"
 #include "engine/RoomBase.h"
 #include "engine/Script.h"
+#include "support/ResourceFixtures.h"
 
 #include "platform/MessageQueue.h"
 #include "platform/Screen.h"

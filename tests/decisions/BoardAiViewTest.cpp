@@ -1,9 +1,9 @@
-#include "opponents/BoardAiView.h"
+#include "opponents/decisions/BoardAiView.h"
 
-#include "opponents/HoldemAi.h"
+#include "opponents/decisions/HoldemAi.h"
 #include "support/ScriptedDraws.h"
+#include "support/TableFakes.h"
 #include "table/Player.h"
-#include "table/TableFakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "opponents/BoardAiView.h"
+#include "opponents/decisions/BoardAiView.h"
 
 #include "table/Player.h"
 #include "table/PokerTable.h"

@@ -1,4 +1,4 @@
-#include "opponents/BoardAi.h"
+#include "opponents/decisions/BoardAi.h"
 
 #include "engine/RandomPool.h"
 #include "opponents/SeatPersonality.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardList.h"
-#include "opponents/BoardAiSeatMemory.h"
+#include "opponents/decisions/BoardAiSeatMemory.h"
 #include "table/GameRules.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // and a plain button, each four cels of one colour (30 normal, 31 pressed, 32 disabled, 33 hover),
 // and a panel background of 300 x 120.
 
-#include "engine/ScreenFixture.h"
+#include "support/ScreenFixture.h"
 
 #include "engine/Button.h"
 #include "engine/InputEvent.h"

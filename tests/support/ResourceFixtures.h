@@ -111,7 +111,7 @@ public:
             current()->errors.push_back(std::string(caption) + ": " + text);
         };
         resourceHooks.realizePalette = [](Palette* p) {
-            current()->realized.push_back(p);
+            current()->realized.push_back(p->serial);
             return 256;
         };
         resourceHooks.cdDriveLetter = [] { return current()->cdDrive; };
@@ -124,7 +124,7 @@ public:
     Palette* palette = nullptr;
     char cdDrive = 0;
     std::vector<std::string> errors;
-    std::vector<Palette*> realized;
+    std::vector<int32_t> realized; // the serials of the palettes shown, in order
 
 private:
     static TestApplication*& current() {

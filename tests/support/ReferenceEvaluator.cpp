@@ -1,4 +1,4 @@
-#include "ReferenceEvaluator.h"
+#include "support/ReferenceEvaluator.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "opponents/AiAction.h"
-#include "opponents/BoardAiSeatMemory.h"
-#include "opponents/BoardAiView.h"
+#include "opponents/decisions/AiAction.h"
+#include "opponents/decisions/BoardAiSeatMemory.h"
+#include "opponents/decisions/BoardAiView.h"
 
 #include <cstdint>
 
