@@ -2,7 +2,7 @@
 
 #include "casino/PokerGame.h"
 #include "casino/SavedGameFile.h"
-#include "table/TableFakes.h"
+#include "support/TableFakes.h"
 
 namespace {
 

@@ -99,10 +99,11 @@ private:
 };
 
 // The application's part of the hooks: a default library, the current palette, error boxes and the
-// screen's palette, all recorded for the test.
+// screen's palette, all recorded for the test. It starts from empty hooks.
 class TestApplication {
 public:
     TestApplication() {
+        resourceHooks = ResourceHooks{};
         current() = this;
         resourceHooks.defaultLibrary = [] { return current()->library; };
         resourceHooks.currentPalette = [] { return current()->palette; };
