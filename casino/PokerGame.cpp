@@ -2,6 +2,7 @@
 
 #include "casino/RoomEmpty.h"
 #include "casino/RoomExit.h"
+#include "casino/SelectPlayerPanel.h"
 
 #include "engine/IniFile.h"
 #include "engine/PaletteResource.h"
@@ -136,9 +137,13 @@ void PokerGame::changeRoom(int roomNumber) {
 }
 
 void PokerGame::askForPlayer() {
-    // The player selection panel opens here, with no Cancel, until a player is chosen
-    // (choosePlayer); it comes with the table room's panels.
-    trace("PokerGame: no player chosen yet.\n");
+    // Until the table room comes with its panels, the plain table room asks for a player here, with
+    // no Cancel. The panels join the room on screen, which owns them: a game object that is not the
+    // program's has none.
+    if (currentGameRoom() != currentRoom)
+        return;
+    if (SelectPlayerPanel* select = SelectPlayerPanel::makeWithNewPlayerPanel())
+        select->open(nullptr, 1, 0);
 }
 
 void PokerGame::keepResumeTable(SavedTableRecord* record, int fromAtm) {

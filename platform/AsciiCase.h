@@ -18,4 +18,15 @@ inline bool equalsIgnoringCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+// Orders two texts as the player lists do: ignoring case, ASCII only, byte by byte; negative, 0 or
+// positive.
+inline int compareIgnoringCase(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        const auto ca = static_cast<unsigned char>(lowerAscii(*a));
+        const auto cb = static_cast<unsigned char>(lowerAscii(*b));
+        if (ca != cb || ca == 0)
+            return ca < cb ? -1 : ca > cb ? 1 : 0;
+    }
+}
+
 } // namespace platform

@@ -24,6 +24,8 @@ protected:
                                    std::filesystem::copy_options::overwrite_existing);
         writeFile("POKER.INI", "[Settings]\nRoom=9008\nColorScheme=" + std::to_string(scheme) + "\n");
         const uint64_t start = backend().now;
+        // The player asked for at the start is chosen first, so that the felt shows whole.
+        backend().character(start + 500, 13);
         backend().closeWindow(start + 1000);
         platform::RawEvent escape;
         escape.kind = platform::RawEventKind::Character;

@@ -1,3 +1,4 @@
+#include "support/MasterPaletteShown.h"
 #include "support/PanelFixture.h"
 
 #include "assets/ButtonArt.h"
@@ -390,16 +391,6 @@ protected:
         mouse(platform::RawEventKind::MouseMove, x, y);
         mouse(platform::RawEventKind::ButtonDown, x, y);
         mouse(platform::RawEventKind::ButtonUp, x, y);
-    }
-    // The screen's colours as the player sees them: the master palette at the default gamma (the
-    // fixture's palette hooks only record what they are asked).
-    static void showMasterPalette() {
-        const assets::Palette256 shown =
-            assets::displayedPalette(assets::masterPalette(), assets::pal::DEFAULT_GAMMA);
-        platform::Color colours[256];
-        for (int i = 0; i < 256; ++i)
-            colours[i] = {shown[size_t(i)].r, shown[size_t(i)].g, shown[size_t(i)].b};
-        platform::setPalette(colours, 0, 256);
     }
     // The presented frame, beside the test program.
     std::string saveFrame(const std::string& name) {

@@ -1,0 +1,10 @@
+#include "casino/NextPlayerButton.h"
+
+#include "casino/SelectPlayerPanel.h"
+
+NextPlayerButton::NextPlayerButton(SelectPlayerPanel* panel) : Button(0, 0), panel(panel) {}
+
+void NextPlayerButton::primaryAction(int) {
+    if (panel)
+        panel->nextPlayer();
+}

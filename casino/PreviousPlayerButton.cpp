@@ -1,0 +1,10 @@
+#include "casino/PreviousPlayerButton.h"
+
+#include "casino/SelectPlayerPanel.h"
+
+PreviousPlayerButton::PreviousPlayerButton(SelectPlayerPanel* panel) : Button(0, 0), panel(panel) {}
+
+void PreviousPlayerButton::primaryAction(int) {
+    if (panel)
+        panel->previousPlayer();
+}
