@@ -10,7 +10,9 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace assets {
 
@@ -100,20 +102,68 @@ Image8 mapSurface(cairo_surface_t* surface, PaletteMapper& mapper) {
     return image;
 }
 
-Image8 drawCel(const FontFace& face, const std::string& label, const ButtonLook& look,
-               PaletteMapper& mapper) {
-    const int w = PANEL_BUTTON_WIDTH, h = PANEL_BUTTON_HEIGHT;
+// An icon's triangle: `half` its half-width across the way it points, `depth` how far it points.
+struct IconShape {
+    KeyIcon icon;
+    double half, depth;
+
+    bool sideways() const { return icon == KeyIcon::Left || icon == KeyIcon::Right; }
+    double width() const { return icon == KeyIcon::None ? 0 : sideways() ? depth : 2 * half; }
+    double height() const { return sideways() ? 2 * half : depth; }
+};
+
+// Whole-pixel sizes keep the small arrows crisp; beside a label the icon is smaller.
+IconShape iconShape(KeyIcon icon, int keyHeight, bool withLabel) {
+    const double size =
+        withLabel ? std::clamp(keyHeight * 0.45, 5.0, 9.0) : std::clamp(keyHeight * 0.62, 5.0, 11.0);
+    return {icon, std::round(size / 2), std::round(size * 0.6)};
+}
+
+// The triangle as a path, its box's top left corner at (x, y).
+void iconPath(cairo_t* cr, const IconShape& shape, double x, double y) {
+    const double w = shape.width(), h = shape.height();
+    switch (shape.icon) {
+    case KeyIcon::Left:
+        cairo_move_to(cr, x, y + h / 2);
+        cairo_line_to(cr, x + w, y);
+        cairo_line_to(cr, x + w, y + h);
+        break;
+    case KeyIcon::Right:
+        cairo_move_to(cr, x + w, y + h / 2);
+        cairo_line_to(cr, x, y);
+        cairo_line_to(cr, x, y + h);
+        break;
+    case KeyIcon::Up:
+        cairo_move_to(cr, x + w / 2, y);
+        cairo_line_to(cr, x + w, y + h);
+        cairo_line_to(cr, x, y + h);
+        break;
+    case KeyIcon::Down:
+        cairo_move_to(cr, x + w / 2, y + h);
+        cairo_line_to(cr, x + w, y);
+        cairo_line_to(cr, x, y);
+        break;
+    case KeyIcon::None:
+        return;
+    }
+    cairo_close_path(cr);
+}
+
+Image8 drawCel(const FontFace& face, const KeySpec& key, const ButtonLook& look, PaletteMapper& mapper) {
+    const int w = key.width, h = key.height;
+    // Small keys get smaller corners so that their faces stay square enough for the label.
+    const double radius = std::min(4.0, h / 5.0);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(surface);
 
     // Dark rim, then the body inset by one pixel with its gradient.
-    roundedRectPath(cr, 0, 0, w, h, 4);
+    roundedRectPath(cr, 0, 0, w, h, radius);
     setColour(cr, OUTLINE);
     cairo_fill(cr);
     cairo_pattern_t* body = cairo_pattern_create_linear(0, 1, 0, h - 1);
     cairo_pattern_add_color_stop_rgb(body, 0, look.top.r, look.top.g, look.top.b);
     cairo_pattern_add_color_stop_rgb(body, 1, look.bottom.r, look.bottom.g, look.bottom.b);
-    roundedRectPath(cr, 1, 1, w - 2, h - 2, 3);
+    roundedRectPath(cr, 1, 1, w - 2, h - 2, radius - 1);
     cairo_set_source(cr, body);
     cairo_fill(cr);
     cairo_pattern_destroy(body);
@@ -131,21 +181,60 @@ Image8 drawCel(const FontFace& face, const std::string& label, const ButtonLook&
     cairo_line_to(cr, w - 2.5, 3.0);
     cairo_stroke(cr);
 
-    // The label, centred on its capital height so that every button's words sit alike.
-    cairo_surface_t* mask = labelMask(face, label);
-    const int capHeight = face.render('H').height;
-    const int x = (w - face.textWidth(label)) / 2 + look.labelShift;
-    const int y = (h + capHeight) / 2 - face.ascender() + look.labelShift;
-    setColour(cr, look.labelShade);
-    cairo_mask_surface(cr, mask, x + 1, y + 1);
-    setColour(cr, look.label);
-    cairo_mask_surface(cr, mask, x, y);
-    cairo_surface_destroy(mask);
+    // The icon and the label side by side, centred; the label on its capital height so that every
+    // button's words sit alike.
+    const int textW = key.label.empty() ? 0 : face.textWidth(key.label);
+    const IconShape icon = iconShape(key.icon, h, textW > 0);
+    const double iconW = icon.width();
+    const double gap = iconW > 0 && textW > 0 ? 4 : 0;
+    const double left = (w - (iconW + gap + textW)) / 2;
+    const double iconLeft = key.iconLast ? left + textW + gap : left;
+    const double textLeft = key.iconLast ? left : left + iconW + gap;
+    if (key.icon != KeyIcon::None) {
+        const double x = std::round(iconLeft) + look.labelShift;
+        const double y = std::round((h - icon.height()) / 2) + look.labelShift;
+        iconPath(cr, icon, x + 1, y + 1);
+        setColour(cr, look.labelShade);
+        cairo_fill(cr);
+        iconPath(cr, icon, x, y);
+        setColour(cr, look.label);
+        cairo_fill(cr);
+    }
+    if (textW > 0) {
+        cairo_surface_t* mask = labelMask(face, key.label);
+        const int capHeight = face.render('H').height;
+        const int x = int(textLeft) + look.labelShift;
+        const int y = (h + capHeight) / 2 - face.ascender() + look.labelShift;
+        setColour(cr, look.labelShade);
+        cairo_mask_surface(cr, mask, x + 1, y + 1);
+        setColour(cr, look.label);
+        cairo_mask_surface(cr, mask, x, y);
+        cairo_surface_destroy(mask);
+    }
 
     cairo_destroy(cr);
     Image8 cel = mapSurface(surface, mapper);
     cairo_surface_destroy(surface);
     return cel;
+}
+
+const std::string& boldFaceFile() {
+    static const std::string file = dejaVuFile("DejaVuSans-Bold.ttf");
+    return file;
+}
+
+// The cels of a key against a palette; none when the font is missing (the reason goes to standard error).
+std::vector<Image8> keyCels(const KeySpec& key, int cels, const Palette256& palette) {
+    FontFace face(boldFaceFile(), key.labelPixels);
+    if (!face.isOpen()) {
+        std::fprintf(stderr, "Cannot open %s (install fonts-dejavu-core).\n", boldFaceFile().c_str());
+        return {};
+    }
+    PaletteMapper mapper(palette);
+    std::vector<Image8> images;
+    for (int cel = 0; cel < cels && cel < int(std::size(looks)); ++cel)
+        images.push_back(drawCel(face, key, looks[cel], mapper));
+    return images;
 }
 
 } // namespace
@@ -155,26 +244,33 @@ std::vector<ButtonPicture> drawPanelButtons() {
 }
 
 std::vector<ButtonPicture> drawPanelButtons(const Palette256& palette) {
-    FontFace face(dejaVuFile("DejaVuSans-Bold.ttf"), 11);
-    if (!face.isOpen()) {
-        std::fprintf(stderr, "Cannot open %s (install fonts-dejavu-core).\n",
-                     dejaVuFile("DejaVuSans-Bold.ttf").c_str());
-        return {};
-    }
-    PaletteMapper mapper(palette);
-    // The panel buttons drawn: picture number and label.
     const struct {
         int number;
         const char* label;
     } buttons[] = {{8301, "OK"}, {8303, "Cancel"}, {8305, "Help"}};
     std::vector<ButtonPicture> pictures;
     for (const auto& b : buttons) {
-        ButtonPicture picture{b.number, std::string(b.label) + " button", {}};
-        for (const ButtonLook& look : looks)
-            picture.cels.push_back(drawCel(face, b.label, look, mapper));
-        pictures.push_back(std::move(picture));
+        KeySpec key;
+        key.label = b.label;
+        std::vector<Image8> cels = keyCels(key, 4, palette);
+        if (cels.empty())
+            return {};
+        pictures.push_back({b.number, std::string(b.label) + " button", std::move(cels)});
     }
     return pictures;
+}
+
+std::vector<Image8> drawKeyCels(const KeySpec& key, int cels) {
+    return keyCels(key, cels, masterPalette());
+}
+
+ArtPicture keyPicture(int number, const std::string& name, const KeySpec& key, int cels) {
+    std::vector<Image8> images = drawKeyCels(key, cels);
+    ArtPicture picture{number, name, PictureKind::Texture, false,
+                       images.empty() ? Image8(key.width, key.height, 0) : images[0]};
+    if (!images.empty())
+        picture.cels.assign(images.begin() + 1, images.end());
+    return picture;
 }
 
 void addPanelButtonPictures(std::vector<ArtPicture>& pictures) {

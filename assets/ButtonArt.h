@@ -30,4 +30,32 @@ void addPanelButtonPictures(std::vector<ArtPicture>& pictures);
 constexpr int PANEL_BUTTON_WIDTH = 73;
 constexpr int PANEL_BUTTON_HEIGHT = 24;
 
+// A small picture drawn on a key's face, in the label's colours.
+enum class KeyIcon { None, Left, Right, Up, Down };
+
+// Any key of the panels: the same bevelled wooden key as the standard buttons at another size, with a
+// label, an icon, or an icon before its label.
+struct KeySpec {
+    int width = PANEL_BUTTON_WIDTH;
+    int height = PANEL_BUTTON_HEIGHT;
+    std::string label;
+    int labelPixels = 11; // the bold label's size
+    KeyIcon icon = KeyIcon::None;
+    bool iconLast = false; // the icon after the label rather than before it
+};
+
+// A key that shows only an icon.
+inline KeySpec iconKey(int width, int height, KeyIcon icon) {
+    KeySpec key;
+    key.width = width;
+    key.height = height;
+    key.icon = icon;
+    return key;
+}
+
+// The first `cels` cels of a key (normal, pressed, disabled, hover), against masterPalette().
+std::vector<Image8> drawKeyCels(const KeySpec& key, int cels);
+// The same as an archive picture.
+ArtPicture keyPicture(int number, const std::string& name, const KeySpec& key, int cels);
+
 } // namespace assets

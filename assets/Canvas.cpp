@@ -113,6 +113,17 @@ void Canvas::polygon(std::initializer_list<PathPoint> points) const {
     cairo_close_path(cr_);
 }
 
+void Canvas::fillWith(const Colour& colour) const {
+    setColour(colour);
+    cairo_fill(cr_);
+}
+
+void Canvas::strokeWith(const Colour& colour, double width) const {
+    setColour(colour);
+    cairo_set_line_width(cr_, width);
+    cairo_stroke(cr_);
+}
+
 void Canvas::fillGradient(PathPoint from, PathPoint to, const Colour& start, const Colour& end) const {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
     cairo_pattern_add_color_stop_rgb(gradient, 0, start.r / 255.0, start.g / 255.0, start.b / 255.0);

@@ -54,6 +54,9 @@ public:
     void ellipse(double cx, double cy, double rx, double ry) const;
     // Adds a closed polygon through the points to the current path.
     void polygon(std::initializer_list<PathPoint> points) const;
+    // Fills or strokes the current path with a colour.
+    void fillWith(const Colour& colour) const;
+    void strokeWith(const Colour& colour, double width) const;
     // Fills the current path with a linear gradient from one point to another.
     void fillGradient(PathPoint from, PathPoint to, const Colour& start, const Colour& end) const;
 

@@ -19,6 +19,10 @@ ArchiveWriter buildPokerArchive(const std::vector<ArtPicture>& pictures, const P
         }
         if (picture.withPalette)
             archive.add("PAL ", picture.number, encodePalette(palette));
+        if (picture.layout)
+            archive.add("CW  ", picture.number,
+                        encodeLayout(picture.layout->x, picture.layout->y, picture.image.width,
+                                     picture.image.height, picture.number));
     }
     for (const SoundResource& sound : sounds)
         archive.add("WAVE", sound.number, sound.bytes);

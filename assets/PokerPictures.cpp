@@ -3,11 +3,14 @@
 #include "assets/ButtonArt.h"
 #include "assets/CardArt.h"
 #include "assets/EngineArt.h"
+#include "assets/FontArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
 #include "assets/PotArt.h"
 #include "assets/SeatArt.h"
+#include "assets/ShellPanelArt.h"
 #include "assets/TableArt.h"
+#include "assets/TablePanelArt.h"
 
 namespace assets {
 
@@ -30,6 +33,10 @@ std::vector<ArtPicture> drawPokerPictures() {
     addPotPictures(pictures, matcher);
 
     addPanelButtonPictures(pictures);
+    // The panels print their words in the game's own fonts, as their labels do.
+    const std::vector<FontResource> fonts = drawPokerFonts();
+    addTablePanelPictures(pictures, matcher, fonts);
+    addShellPanelPictures(pictures, matcher, fonts);
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

@@ -244,4 +244,11 @@ std::vector<uint8_t> encodeTexture(const Image8& image, const Palette256& palett
     return encodeTexture({{TextureCelImage{image, {}}}}, palette);
 }
 
+std::vector<uint8_t> encodeLayout(int x, int y, int width, int height, int picture) {
+    ByteWriter out;
+    for (int value : {x, y, width, height, picture})
+        out.put16(value);
+    return out.bytes;
+}
+
 } // namespace assets

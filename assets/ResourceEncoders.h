@@ -46,4 +46,7 @@ std::vector<uint8_t> encodeTexture(const std::vector<std::vector<TextureCelImage
 // A texture of one loop with one cel.
 std::vector<uint8_t> encodeTexture(const Image8& image, const Palette256& palette);
 
+// A view layout ("CW  "): where the view goes, its size and the picture it shows.
+std::vector<uint8_t> encodeLayout(int x, int y, int width, int height, int picture);
+
 } // namespace assets

@@ -15,17 +15,6 @@ namespace {
 
 const Colour OUTLINE{26, 22, 20};
 
-void fillWith(const Canvas& canvas, const Colour& colour) {
-    canvas.setColour(colour);
-    cairo_fill(canvas.cr());
-}
-
-void strokeWith(const Canvas& canvas, const Colour& colour, double width) {
-    canvas.setColour(colour);
-    cairo_set_line_width(canvas.cr(), width);
-    cairo_stroke(canvas.cr());
-}
-
 void verticalGradient(const Canvas& canvas, double top, double bottom, const Colour& a, const Colour& b) {
     canvas.fillGradient({0, top}, {0, bottom}, a, b);
 }
@@ -75,7 +64,7 @@ Image8 plate(int scheme, PaletteMatcher& matcher) {
         for (double x : {2.8, w - 2.8})
             for (double y : {2.8, h - 2.8}) {
                 cairo_arc(cr, x, y, 1.5, 0, 2 * M_PI);
-                fillWith(canvas, Colour{200, 204, 208});
+                canvas.fillWith(Colour{200, 204, 208});
             }
     // Light diffusion keeps the frame's gradient from banding; the field is nearly flat anyway.
     return canvas.toSprite(matcher, OUTLINE, 0.5f);
@@ -113,7 +102,7 @@ Image8 wordBalloon(const char* text, const Colour& body, const Colour& rim, cons
     TextFace font(FontStyle::SansCondensedBold);
     font.use(canvas, size);
     TextFace::centredPath(canvas, BALLOON_WIDTH / 2.0, 8.4 + size * 0.36, text);
-    fillWith(canvas, ink);
+    canvas.fillWith(ink);
     return canvas.toSprite(matcher, OUTLINE, 0.0f);
 }
 
@@ -121,7 +110,7 @@ Image8 suitBalloon(Suit suit, PaletteMatcher& matcher) {
     Canvas canvas(BALLOON_WIDTH, BALLOON_HEIGHT);
     balloonShape(canvas, Colour{250, 248, 240}, Colour{70, 64, 60});
     suitPath(canvas.cr(), suit, BALLOON_WIDTH / 2.0, 8.5, 11);
-    fillWith(canvas, isRedSuit(suit) ? Colour{204, 18, 34} : Colour{0, 0, 0});
+    canvas.fillWith(isRedSuit(suit) ? Colour{204, 18, 34} : Colour{0, 0, 0});
     return canvas.toSprite(matcher, OUTLINE, 0.0f);
 }
 
@@ -153,7 +142,7 @@ Image8 markerCel(int cel, PaletteMatcher& matcher) {
         canvas.setColour(Colour{250, 200, 50});
     }
     cairo_fill_preserve(cr);
-    strokeWith(canvas, dark, 1.0);
+    canvas.strokeWith(dark, 1.0);
     return canvas.toSprite(matcher, OUTLINE, 0.0f);
 }
 
@@ -174,13 +163,13 @@ Image8 dealerButton(PaletteMatcher& matcher) {
     cairo_arc(cr, c, c, 9.4, 0, 2 * M_PI);
     canvas.fillGradient({2, 2}, {18, 18}, Colour{255, 255, 255}, Colour{140, 140, 143});
     cairo_arc(cr, c, c, 7.6, 0, 2 * M_PI);
-    fillWith(canvas, Colour{244, 242, 236});
+    canvas.fillWith(Colour{244, 242, 236});
     cairo_arc(cr, c, c, 6.9, 0, 2 * M_PI);
-    strokeWith(canvas, Colour{190, 30, 40}, 0.8);
+    canvas.strokeWith(Colour{190, 30, 40}, 0.8);
     TextFace font(FontStyle::SerifBold);
     font.use(canvas, 11);
     TextFace::centredPath(canvas, c, c + 4.0, "D");
-    fillWith(canvas, Colour{0, 0, 0});
+    canvas.fillWith(Colour{0, 0, 0});
     return canvas.toSprite(matcher, OUTLINE, 0.0f);
 }
 
@@ -192,7 +181,7 @@ Image8 splitMarker(PaletteMatcher& matcher) {
     canvas.fillGradient({0, 0}, {13, 0}, Colour{255, 230, 115}, Colour{204, 140, 26});
     cairo_append_path(cr, arrow);
     cairo_path_destroy(arrow);
-    strokeWith(canvas, Colour{40, 28, 10}, 1.0);
+    canvas.strokeWith(Colour{40, 28, 10}, 1.0);
     return canvas.toSprite(matcher, OUTLINE, 0.0f);
 }
 
@@ -210,44 +199,44 @@ Image8 emptySeat(bool pressed, PaletteMatcher& matcher) {
     // The chair: two back posts, a curved top rail, two slats, the seat and the front legs.
     for (double x : {21.0, 55.0}) {
         canvas.roundedRect(x, 14, 4.5, 60, 1.5);
-        fillWith(canvas, tone(wood));
+        canvas.fillWith(tone(wood));
         cairo_rectangle(cr, x + 0.8, 16, 1.2, 56);
-        fillWith(canvas, tone(woodLight));
+        canvas.fillWith(tone(woodLight));
     }
     cairo_move_to(cr, 18, 20);
     cairo_curve_to(cr, 30, 10, 50, 10, 62, 20);
     cairo_line_to(cr, 62, 27);
     cairo_curve_to(cr, 50, 18, 30, 18, 18, 27);
     cairo_close_path(cr);
-    fillWith(canvas, tone(wood));
+    canvas.fillWith(tone(wood));
     cairo_move_to(cr, 20, 20.5);
     cairo_curve_to(cr, 31, 12.5, 49, 12.5, 60, 20.5);
-    strokeWith(canvas, tone(woodLight), 1.2);
+    canvas.strokeWith(tone(woodLight), 1.2);
     for (double y : {34.0, 44.0}) {
         canvas.roundedRect(25, y, 30, 4, 1.5);
-        fillWith(canvas, tone(mixColour(wood, woodDark, 0.3f)));
+        canvas.fillWith(tone(mixColour(wood, woodDark, 0.3f)));
     }
     cairo_move_to(cr, 14, 62);
     cairo_line_to(cr, 66, 62);
     cairo_line_to(cr, 62, 55);
     cairo_line_to(cr, 18, 55);
     cairo_close_path(cr);
-    fillWith(canvas, tone(woodLight));
+    canvas.fillWith(tone(woodLight));
     canvas.roundedRect(13.5, 61.5, 53, 5, 1.5);
-    fillWith(canvas, tone(wood));
+    canvas.fillWith(tone(wood));
     for (double x : {15.0, 61.0}) {
         cairo_rectangle(cr, x, 66, 4, 17);
-        fillWith(canvas, tone(woodDark));
+        canvas.fillWith(tone(woodDark));
     }
 
     // The frame: dashed when waiting, solid and lit when pressed.
     canvas.roundedRect(2, 2, SEAT_BUTTON_WIDTH - 4, SEAT_BUTTON_HEIGHT - 4, 8);
     if (pressed) {
-        strokeWith(canvas, Colour{255, 214, 90}, 2.2);
+        canvas.strokeWith(Colour{255, 214, 90}, 2.2);
     } else {
         const double dash[] = {5.0, 4.0};
         cairo_set_dash(cr, dash, 2, 0);
-        strokeWith(canvas, Colour{236, 224, 180}, 1.4);
+        canvas.strokeWith(Colour{236, 224, 180}, 1.4);
         cairo_set_dash(cr, nullptr, 0, 0);
     }
     return canvas.toSprite(matcher, OUTLINE, 0.0f);

@@ -5,8 +5,9 @@
 // colours apart from it.
 #include "assets/ButtonArt.h"
 #include "assets/FontArt.h"
+#include "assets/LabelPrinter.h"
 #include "assets/SoundSynth.h"
-#include "engine/FontResource.h"
+#include "engine/TextLabel.h"
 
 #include <cairo.h>
 
@@ -17,79 +18,6 @@
 using namespace assets;
 
 namespace {
-
-struct Font {
-    int extraWidth = 0, extraHeight = 0, spacing = 0, lineHeight = 0;
-    std::vector<GlyphRect> rects;
-    const Image8* sheet = nullptr;
-
-    int advance(unsigned char c) const {
-        if (c >= rects.size())
-            return 0;
-        return rects[c].right - rects[c].left + 1 + spacing;
-    }
-};
-
-// Read as the text labels read it; an unreadable font comes out without glyphs.
-Font readFont(const FontResource& resource) {
-    Font font;
-    uint16_t header[FONT_HEADER_WORDS] = {};
-    GlyphRect glyphs[FONT_MAX_GLYPHS];
-    if (readFontResource(resource.bytes.data(), int(resource.bytes.size()), header, glyphs)) {
-        font.extraWidth = header[FONT_EXTRA_WIDTH];
-        font.extraHeight = header[FONT_EXTRA_HEIGHT];
-        font.spacing = header[FONT_SPACING];
-        font.lineHeight = header[FONT_LINE_HEIGHT];
-        font.rects.assign(glyphs, glyphs + header[FONT_GLYPH_COUNT]);
-    }
-    font.sheet = &resource.sheet.image;
-    return font;
-}
-
-// A label's layout: lines break at line feeds and where the next character would not fit.
-int measureWidth(const Font& font, const std::string& text, int labelWidth, size_t from, int* lines) {
-    int lineWidth = 0, widest = 0, count = 0;
-    for (size_t i = from; i < text.size(); ++i) {
-        lineWidth += font.advance(uint8_t(text[i]));
-        widest = std::max(widest, lineWidth);
-        const unsigned char next = i + 1 < text.size() ? uint8_t(text[i + 1]) : 0;
-        if (next == '\n' || labelWidth < lineWidth + font.advance(next) - font.extraWidth) {
-            lineWidth = 0;
-            ++count;
-        }
-    }
-    if (lines)
-        *lines = count;
-    return widest - font.extraWidth;
-}
-
-// Renders a centred label of the given size onto the picture at (x0, y0).
-void drawLabel(Image8& target, int x0, int y0, const Font& font, const std::string& text, int width,
-               int height, bool centred) {
-    int lines = 0;
-    const int w = measureWidth(font, text, width, 0, &lines);
-    const int h = (lines + 1) * font.lineHeight;
-    int x = centred ? (width - w) / 2 : 0;
-    int y = centred ? (height - h) / 2 : 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = uint8_t(text[i]);
-        const GlyphRect& r = font.rects[c];
-        for (int sy = r.top; sy < r.bottom + font.extraHeight + 1; ++sy)
-            for (int sx = r.left; sx < r.right + font.extraWidth + 1; ++sx) {
-                const int tx = x0 + x + sx - r.left, ty = y0 + y + sy - r.top;
-                const uint8_t p = font.sheet->at(sx, sy);
-                if (p != 0 && tx >= x0 && ty >= y0 && tx < x0 + width && ty < y0 + height)
-                    target.at(tx, ty) = p;
-            }
-        x += font.advance(c);
-        const unsigned char next = i + 1 < text.size() ? uint8_t(text[i + 1]) : 0;
-        if (next == '\n' || x + font.advance(next) - font.extraWidth > width) {
-            y += font.lineHeight;
-            const int rest = measureWidth(font, text, width, i + 1, nullptr);
-            x = centred ? (width - rest) / 2 : 0;
-        }
-    }
-}
 
 // A palette other than the master one: ramps of the colours our art is drawn in (greys,
 // wood, brass, felts, cream, LCD green), then a coarse cube for everything else.
@@ -181,18 +109,18 @@ int main(int argc, char** argv) {
     const int labelWidth = 420, rowsPerGround = int(std::size(samples));
     for (const FontResource& f : fonts) {
         writePng(f.sheet.image, palette, 2, folder + "/font" + std::to_string(f.number) + "-sheet.png");
-        const Font font = readFont(f);
-        const int rowH = font.lineHeight * 2 + 4, groundH = rowsPerGround * rowH + 6;
+        const LabelPrinter font(f);
+        const int rowH = font.lineHeight() * 2 + 4, groundH = rowsPerGround * rowH + 6;
         Image8 sheet(labelWidth, int(std::size(grounds)) * groundH, 0);
         for (size_t g = 0; g < std::size(grounds); ++g) {
             const int y = int(g) * groundH;
             fill(sheet, 0, y, labelWidth, groundH, grounds[g]);
             for (int r = 0; r < rowsPerGround; ++r)
-                drawLabel(sheet, 4, y + 3 + r * rowH, font, samples[r], labelWidth - 8, rowH, false);
+                font.print(sheet, 4, y + 3 + r * rowH, labelWidth - 8, rowH, 0, samples[r]);
         }
         writePng(sheet, palette, 2, folder + "/font" + std::to_string(f.number) + "-samples.png");
         std::printf("font %2d %-22s line %2d, extra %dx%d, digit %d, sheet %dx%d\n", f.number, f.name.c_str(),
-                    font.lineHeight, font.extraWidth, font.extraHeight, font.advance('0'),
+                    font.lineHeight(), font.extraWidth(), font.extraHeight(), font.advance('0'),
                     f.sheet.image.width, f.sheet.image.height);
     }
     // Boxes the layouts give, at the sizes the game uses them.
@@ -224,7 +152,8 @@ int main(int argc, char** argv) {
                     f = &candidate;
             // The box itself a shade off the ground, so that its edges show.
             fill(boxSheet, 4, int(i) * 34 + 6, b.width, b.height, uint8_t(grounds[g] ^ 1));
-            drawLabel(boxSheet, 4, int(i) * 34 + 6, readFont(*f), b.text, b.width, b.height, true);
+            LabelPrinter(*f).print(boxSheet, 4, int(i) * 34 + 6, b.width, b.height,
+                                   ALIGN_HCENTER | ALIGN_VCENTER, b.text);
         }
         writePng(boxSheet, palette, 3, folder + "/font-boxes" + std::to_string(g) + ".png");
     }

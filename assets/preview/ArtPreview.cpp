@@ -1,13 +1,16 @@
 // Writes every drawn picture of poker.prf as a PNG, as the player sees it through the master palette
-// with the default gamma, plus a contact sheet of all of them at 1x with their numbers.
+// with the default gamma, group sheets of the small pieces enlarged, table and panel mock-ups, and a
+// contact sheet of all of them at 1x with their numbers.
 //   art_preview <output folder>
 #include "assets/Art.h"
 #include "assets/Canvas.h"
 #include "assets/ContactSheet.h"
+#include "assets/FontArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PngWriter.h"
 #include "assets/TableLayout.h"
 #include "assets/TextFace.h"
+#include "assets/preview/PanelMockups.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -284,10 +287,21 @@ int main(int argc, char** argv) {
          writeGroupSheet(folder + "/cash.png", pictures, 3511, 3596, 8, 2, shown) &&
          writeGroupSheet(folder + "/furniture.png", pictures, 3105, 3142, 6, 3, shown) &&
          writeGroupSheet(folder + "/balloons.png", pictures, 3470, 3476, 7, 5, shown) &&
-         writeGroupSheet(folder + "/markers.png", pictures, 3700, 3710, 6, 6, shown) && ok;
+         writeGroupSheet(folder + "/markers.png", pictures, 3700, 3710, 6, 6, shown) &&
+         writeGroupSheet(folder + "/panel-controls.png", pictures, 8313, 8319, 8, 6, shown) &&
+         writeGroupSheet(folder + "/panel-keys-sit-in.png", pictures, 3311, 3312, 4, 3, shown) &&
+         writeGroupSheet(folder + "/panel-keys-deal.png", pictures, 3316, 3317, 4, 3, shown) &&
+         writeGroupSheet(folder + "/panel-keys-player.png", pictures, 8326, 8327, 3, 3, shown) &&
+         writeGroupSheet(folder + "/panel-keys-card-backs.png", pictures, 3810, 3811, 4, 3, shown) &&
+         writeGroupSheet(folder + "/panel-keys-ok.png", pictures, 2147, 2147, 3, 3, shown) &&
+         writeGroupSheet(folder + "/panel-keys-hall.png", pictures, 3163, 3163, 3, 3, shown) &&
+         writeGroupSheet(folder + "/panel-keys-clear.png", pictures, 8311, 8311, 3, 3, shown) &&
+         writeGroupSheet(folder + "/panel-portraits.png", pictures, 3322, 3327, 4, 3, shown) &&
+         writeGroupSheet(folder + "/panel-back-buttons.png", pictures, 3610, 3644, 10, 2, shown) && ok;
     for (int scheme = 0; scheme < 4; ++scheme)
         ok = writeTableFrame(folder + "/frame-" + std::to_string(scheme) + ".png", pictures, scheme, shown) &&
              ok;
+    ok = writePanelMockups(pictures, drawPokerFonts(), shown, folder) && ok;
     std::string sheet = folder + "/contact-sheet.png";
     ok = writeContactSheet(pictures, shown, sheet) && ok;
     std::printf("%s\n", sheet.c_str());

@@ -68,10 +68,8 @@ TEST(PokerArchiveTest, HoldsCardsAndPicturesWithSeveralCels) {
 
 TEST(PokerArchiveTest, GreenFeltComposesWithItsPalette) {
     GeneratedArchive poker;
-    auto* palette = static_cast<Palette*>(poker.app.library->get(RESOURCE_PALETTE, 3100));
-    ASSERT_NE(palette->data(), nullptr);
-    poker.app.palette = palette;
-    palette->realizeOnScreen();
+    Palette* palette = poker.showPalette(3100);
+    ASSERT_NE(palette, nullptr);
     Bitmap* felt = poker.picture(3100);
     ASSERT_NE(felt->data(), nullptr);
     DibBitmap screen(640, 480);

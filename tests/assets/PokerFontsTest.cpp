@@ -55,10 +55,8 @@ struct Felt {
     DibBitmap screen{640, 480};
 
     explicit Felt(GeneratedArchive& poker) {
-        palette = static_cast<Palette*>(poker.app.library->get(RESOURCE_PALETTE, 3100));
-        EXPECT_NE(palette->data(), nullptr);
-        poker.app.palette = palette;
-        palette->realizeOnScreen();
+        palette = poker.showPalette(3100);
+        EXPECT_NE(palette, nullptr);
         auto* felt = static_cast<DibBitmap*>(poker.app.library->get(RESOURCE_BITMAP, 3100));
         EXPECT_NE(felt->data(), nullptr);
         felt->copyRect(&screen, {0, 0, 640, 480}, {0, 0, 640, 480}, 0);
@@ -67,12 +65,8 @@ struct Felt {
     // Draws the line's label and answers how many of its pixels are inked.
     int draw(const Line& line) {
         TextLabel label;
-        label.setFont(line.font);
+        setUpLabel(label, line.font, line.width, line.height, line.alignment, line.text);
         EXPECT_EQ(label.fontId(), line.font);
-        label.setWidth(line.width);
-        label.setHeight(line.height);
-        label.setAlignment(line.alignment);
-        label.setText(line.text);
         EXPECT_NE(label.picture, nullptr);
         int inked = 0;
         for (int y = 0; y < line.height; ++y)
@@ -150,11 +144,7 @@ TEST(PokerFontsTest, AlignedLinesKeepTheirInkInsideTheLabelAndAgainstItsEdges) {
             const int alignments[3] = {ALIGN_LEFT, ALIGN_HCENTER, ALIGN_RIGHT};
             for (int i = 0; i < 3; ++i) {
                 TextLabel label;
-                label.setFont(font);
-                label.setWidth(width);
-                label.setHeight(height);
-                label.setAlignment(alignments[i] | ALIGN_TOP);
-                label.setText(text);
+                setUpLabel(label, font, width, height, alignments[i] | ALIGN_TOP, text);
                 ASSERT_NE(label.picture, nullptr);
                 ink[i] = inkOf(label, width, height);
             }
