@@ -1,6 +1,9 @@
 #include "support/TablePanelRoom.h"
 
 #include "engine/Globals.h"
+#include "engine/PanelCancelButton.h"
+#include "engine/PanelHelpButton.h"
+#include "engine/PanelOkButton.h"
 #include "table/Player.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +70,12 @@ TEST_F(TablePanelPicturesTest, EachPanelShowsOverTheFelt) {
 
     room.seatSelectPanel->open(3);
     EXPECT_GT(saveAndCompare(*room.seatSelectPanel, "panel-seat-selection.png"), 0.5);
+    // The panel's picture puts its standard buttons where the seat selection names them.
+    const DialogPanel& select = *room.seatSelectPanel;
+    EXPECT_EQ(select.okButton->x(), 86);
+    EXPECT_EQ(select.cancelButton->x(), 164);
+    EXPECT_EQ(select.helpButton->x(), 242);
+    EXPECT_EQ(select.okButton->y(), 365);
     room.seatSelectPanel->onCancel();
 
     casino.profile.values["CardSpeed"] = "1";
