@@ -60,7 +60,10 @@ int SeatButton::handleEvent(InputEvent& event) {
         event.handled = 1;
         return 1;
     case EVENT_MOUSE_MOVE:
-        setVisualState(captured && over ? BUTTON_PRESSED : !captured && over ? BUTTON_HOVER : BUTTON_NORMAL);
+        if (!over)
+            setVisualState(BUTTON_NORMAL);
+        else
+            setVisualState(captured ? BUTTON_PRESSED : BUTTON_HOVER);
         return 0;
     case EVENT_MOUSE_UP: {
         if (!over && !captured)
