@@ -13,6 +13,7 @@
 #include "engine/Trace.h"
 #include "platform/MessageBox.h"
 #include "table/SavedTableRecord.h"
+#include "tableroom/ControlSettings.h"
 #include "tableroom/HallMilestone.h"
 
 #include <cstring>
@@ -69,10 +70,10 @@ PokerGame::~PokerGame() {
 
 void PokerGame::loadSettings() {
     ProfileFile* file = settingsFile();
-    cardSpeed = settingIn(file, "CardSpeed", 2, 0, 9);
-    attitude = noLocalHelpFile ? 0 : settingIn(file, "Attitude", 4, 0, 9);
+    cardSpeed = storedCardSpeed(file);
+    attitude = noLocalHelpFile ? 0 : storedAttitude(file);
     sex = settingIn(file, "Sex", 1, 0, 1);
-    gameSoundsOn = file ? file->getInt("Sounds", 1) : 1;
+    gameSoundsOn = storedGameSounds(file);
 }
 
 void PokerGame::saveSettings() {

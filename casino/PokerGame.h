@@ -2,6 +2,7 @@
 
 #include "casino/PlayerDatabase.h"
 #include "casino/PokerGameServices.h"
+#include "casino/PokerPanelServices.h"
 #include "engine/Game.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
     int sex = 1;
     // What the table asks of the game object.
     PokerGameServices services{*this};
+    // What the table's panels ask of it.
+    PokerPanelServices panelServices{*this};
 
 private:
     // The player selection before the first table.

@@ -10,7 +10,7 @@ constexpr int CONFIRM_CLEAR_HIGH_SCORES = 2;
 class ConfirmQuestion {
 public:
     static constexpr int LINES = 3;
-    static constexpr int TEXT_SIZE = 64;
+    static constexpr int TEXT_SIZE = 128;
 
     virtual ~ConfirmQuestion() = default;
     virtual void yes() = 0;

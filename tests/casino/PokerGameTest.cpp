@@ -10,6 +10,7 @@
 #include "engine/SoundCue.h"
 #include "table/SavedTableRecord.h"
 #include "table/TableServices.h"
+#include "tableroom/ControlSettings.h"
 #include "tableroom/HallMilestone.h"
 
 #include <cstring>
@@ -179,6 +180,23 @@ TEST_F(PokerGameObjectTest, SettingsOutsideTheirRangesLoadAsTheirDefaults) {
         gameSoundsOn = 1;
         estimateAlpha = 1;
     }
+}
+
+// The panels reach the game's settings through its panel services: the controls panel reads the
+// file by the game's own rule, so it opens with the values the game plays with, and hands changes back.
+TEST_F(PokerGameObjectTest, ThePanelServicesShareTheGamesSettings) {
+    noLocalHelpFile = 0;
+    PokerGame& g = build("CardSpeed=12\nAttitude=7\nSex=0\n");
+    PanelServices& services = g.panelServices;
+    ASSERT_EQ(services.settings(), theApp->settings);
+    EXPECT_EQ(storedCardSpeed(services.settings()), g.cardSpeed);
+    EXPECT_EQ(storedAttitude(services.settings()), g.attitude);
+    EXPECT_EQ(services.sex(), 0);
+    services.setCardSpeed(6);
+    services.setAttitude(1);
+    EXPECT_EQ(g.cardSpeed, 6);
+    EXPECT_EQ(g.attitude, 1);
+    EXPECT_EQ(services.netGameMaster(), 8);
 }
 
 TEST_F(PokerGameObjectTest, TheFactoryBuildsTheTableInItsColourSchemeForEveryOtherNumber) {

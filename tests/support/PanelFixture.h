@@ -4,6 +4,7 @@
 // and a plain button, each four cels of one colour (30 normal, 31 pressed, 32 disabled, 33 hover),
 // and a panel background of 300 x 120.
 
+#include "support/RoomInput.h"
 #include "support/ScreenFixture.h"
 
 #include "engine/Button.h"
@@ -70,21 +71,9 @@ protected:
 
     // A mouse or key event offered to the room as a window procedure would: answers whether it was taken.
     int send(int type, int x, int y, int modifiers, Plane* target = nullptr) {
-        InputEvent event;
-        event.type = type;
-        event.x = x;
-        event.y = y;
-        event.modifiers = modifiers;
-        event.target = target ? target : room->plane;
-        return room->handleEvent(event);
+        return sendMouse(*room, target, type, x, y, modifiers);
     }
-    int typeKey(int key, Plane* target = nullptr) {
-        InputEvent event;
-        event.type = EVENT_KEY;
-        event.key = uint8_t(key);
-        event.target = target ? target : room->plane;
-        return room->handleEvent(event);
-    }
+    int typeKey(int key, Plane* target = nullptr) { return sendKey(*room, target, key); }
     // Frames from the current tick up to the given one.
     void runTo(int tick) {
         for (int t = theGame->frameTime() + 1; t <= tick; ++t) {
