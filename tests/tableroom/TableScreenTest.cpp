@@ -1,5 +1,5 @@
 #include "support/PokerScreenTest.h"
-#include "support/TableFakes.h"
+#include "support/TableScreenRoom.h"
 
 #include "cards/PlayingCardView.h"
 #include "engine/Plane.h"
@@ -7,7 +7,6 @@
 #include "engine/ViewMover.h"
 #include "support/SerialOf.h"
 #include "table/Player.h"
-#include "tableroom/TableScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +16,6 @@
 namespace {
 
 using pokerscreen::PokerScreenTest;
-
-// The fake table room with its card and pot parts on real views.
-class ScreenRoom : public FakeRoom {
-public:
-    void updateText(DisplayText& text) override { screen.updateText(text); }
-    void updatePicture(DisplayPicture& picture) override { screen.updatePicture(picture); }
-    void updateCard(PlayingCard& card) override { screen.updateCard(card); }
-    void pictureSize(int32_t picture, int32_t& width, int32_t& height) override {
-        screen.pictureSize(picture, width, height);
-    }
-    CardMotion* beginCardMotion(Script* script) override { return screen.beginCardMotion(script); }
-    void moveCard(CardMotion* motion, PlayingCard& card, int32_t fromX, int32_t fromY, int32_t toX,
-                  int32_t toY, int32_t stepInterval) override {
-        screen.moveCard(motion, card, fromX, fromY, toX, toY, stepInterval);
-    }
-    TableScreen screen;
-};
 
 class TableScreenTest : public PokerScreenTest {
 protected:
