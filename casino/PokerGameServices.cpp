@@ -32,6 +32,10 @@ int32_t PokerGameServices::cardSpeed() const {
     return game.cardSpeed;
 }
 
+int32_t PokerGameServices::attitude() const {
+    return game.attitude;
+}
+
 int32_t PokerGameServices::getCash(int16_t slot) {
     return game.playerDatabase.getCash(slot);
 }

@@ -17,6 +17,7 @@ public:
     SavedTableRecord* takeResumeTable() override;
     bool takeBackFromAtm() override;
     int32_t cardSpeed() const override;
+    int32_t attitude() const override;
 
     int32_t getCash(int16_t slot) override;
     void setCash(int16_t slot, int32_t cents, int32_t category) override;

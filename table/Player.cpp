@@ -10,11 +10,6 @@
 
 namespace {
 
-struct SeatPoint {
-    int32_t x;
-    int32_t y;
-};
-
 // Seats -1 (the board) and 0..7.
 constexpr SeatPoint SEAT_POSITIONS[9] = {{119, 268}, {14, 95},   {218, 95}, {530, 95}, {539, 235},
                                          {530, 375}, {321, 375}, {14, 375}, {2, 235}};
@@ -37,6 +32,12 @@ ObjectList* newList(ObjectList* old) {
 }
 
 } // namespace
+
+SeatPoint seatPosition(int32_t seat) {
+    if (seat < -1 || seat > 7)
+        return {};
+    return SEAT_POSITIONS[seat + 1];
+}
 
 int32_t bankrollCents(int32_t money, int32_t reserve, int32_t oldCashCents) {
     const int64_t cents = (int64_t(money) + reserve) * 100 + oldCashCents % 100;
@@ -139,8 +140,8 @@ void Player::setSeat(int32_t newSeat) {
     seat = newSeat;
     if (newSeat < -1 || newSeat > 7)
         return;
-    x = SEAT_POSITIONS[newSeat + 1].x;
-    y = SEAT_POSITIONS[newSeat + 1].y;
+    x = seatPosition(newSeat).x;
+    y = seatPosition(newSeat).y;
 }
 
 int Player::canAffordAnte() const {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 class PlayingCard;
-class PokerCharacter;
+class SeatCharacter;
 class PokerTable;
 class Script;
 
@@ -116,7 +116,7 @@ public:
     // Fields, in the order the seat keeps them.
     ObjectList* hand = nullptr;
     ObjectList* secondList = nullptr;
-    PokerCharacter* character = nullptr;
+    SeatCharacter* character = nullptr;
     int32_t x = 0; // the seat's screen position
     int32_t y = 0;
     int32_t anteDecided = 0;
@@ -165,6 +165,15 @@ private:
     void showLabelText(DisplayText& label, const char* text);
     void showPicture(DisplayPicture& picture, bool shown);
 };
+
+struct SeatPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+// Where a seat (-1 the board, 0 to 7) sits on the table: its name plate's top left; (0, 0) for
+// any other number.
+SeatPoint seatPosition(int32_t seat);
 
 // The local human's bankroll after the table: the table money and reserve in cents, plus the odd cents
 // the player already had.

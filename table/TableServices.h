@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/BaseObject.h"
 #include "engine/Script.h"
 #include "table/GameRules.h"
 #include "table/MenuMarks.h"
@@ -16,14 +17,18 @@ struct DisplayText;
 // and of the casino shell with its player database and network game. The table room and the game
 // object implement these; the table only calls them.
 
-// The animated character of a seat; owned by the seat.
-class PokerCharacter {
+// The animated character of a seat, as the seat sees it; owned by the seat.
+class SeatCharacter : public BaseObject {
 public:
-    virtual ~PokerCharacter() = default;
+    ~SeatCharacter() override = default;
+    // Shown at the seat and fidgeting; stop hides it and ends what it plays.
     virtual void start() = 0;
     virtual void stop() = 0;
     // The character's name, as its record in the character archive gives it.
     virtual const char* name() const = 0;
+    // Ends the reaction clip under way at once (a click on the table), waking the script that
+    // waits for it.
+    virtual void cutShort() = 0;
 };
 
 // The movement of the cards of one deal call; the script it was made with is woken when the last
@@ -65,7 +70,7 @@ public:
                           int32_t toY, int32_t stepInterval) = 0;
 
     // Seats.
-    virtual PokerCharacter* makeCharacter(int32_t seat, int32_t personality) = 0;
+    virtual SeatCharacter* makeCharacter(int32_t seat, int32_t personality) = 0;
     // The seat's sit-in panel (the room makes one per seat at (268, 191), hidden) opens; its buttons
     // set the seat in or out and cue the script.
     virtual void openSitOutPanel(int32_t seat, Script* script) = 0;
@@ -104,6 +109,8 @@ public:
     // Reads and clears the flag set with a snapshot taken for the ATM.
     virtual bool takeBackFromAtm() = 0;
     virtual int32_t cardSpeed() const = 0;
+    // How much the opponents react, 0 (not at all) to 9.
+    virtual int32_t attitude() const = 0;
 
     // The player database.
     virtual int32_t getCash(int16_t slot) = 0;

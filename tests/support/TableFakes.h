@@ -53,13 +53,15 @@ public:
     int32_t limit = -1; // a full disk after this many bytes
 };
 
-class FakeCharacter : public PokerCharacter {
+class FakeCharacter : public SeatCharacter {
 public:
     explicit FakeCharacter(int32_t personality) { std::snprintf(name_, sizeof name_, "Char%d", personality); }
     void start() override { running = true; }
     void stop() override { running = false; }
     const char* name() const override { return name_; }
+    void cutShort() override { ++cutsShort; }
     bool running = false;
+    int cutsShort = 0;
 
 private:
     char name_[16];
@@ -94,7 +96,7 @@ public:
         lastFromY = fromY;
         lastStep = stepInterval;
     }
-    PokerCharacter* makeCharacter(int32_t, int32_t personality) override {
+    SeatCharacter* makeCharacter(int32_t, int32_t personality) override {
         return new FakeCharacter(personality);
     }
     void openSitOutPanel(int32_t seat, Script* script) override {
@@ -161,7 +163,8 @@ public:
         backFromAtm = false;
         return flag;
     }
-    int32_t cardSpeed() const override { return 2; }
+    int32_t cardSpeed() const override { return speed; }
+    int32_t attitude() const override { return attitudeSetting; }
     int32_t getCash(int16_t) override { return cash; }
     void setCash(int16_t, int32_t cents, int32_t category) override {
         cash = cents;
@@ -198,6 +201,8 @@ public:
     bool net = false;
     int32_t myPlace = 0;
     int32_t chips = 5000;
+    int32_t speed = 2;
+    int32_t attitudeSetting = 4;
 };
 
 // A record of a table whose seat 5 holds the human with $1,000 and the other seats computers.

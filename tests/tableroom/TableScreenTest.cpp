@@ -8,7 +8,6 @@
 #include "engine/ViewMover.h"
 #include "support/SerialOf.h"
 #include "table/Player.h"
-#include "tableroom/TableScreen.h"
 
 #include <gtest/gtest.h>
 
