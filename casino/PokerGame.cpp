@@ -13,6 +13,8 @@
 #include "platform/MessageBox.h"
 #include "table/SavedTableRecord.h"
 #include "tableroom/HallMilestone.h"
+#include "tableroom/RoomPoker.h"
+#include "tableroom/TableMenus.h"
 
 #include <cstring>
 #include <strings.h>
@@ -101,7 +103,6 @@ void PokerGame::changeRoom(int roomNumber) {
     }
 
     RoomBase* room = nullptr;
-    bool table = false;
     switch (roomNumber) {
     case ROOM_MOVIE:
         // No movie can play yet: the movie room passes straight on to the table, as it does when the
@@ -113,15 +114,17 @@ void PokerGame::changeRoom(int roomNumber) {
         room = new RoomExit;
         break;
     case ROOM_POKER_ZARN:
+        // These rooms are not built yet: their menus lead back to the table or out.
+        room = new RoomEmpty(0, MENU_NETWORK);
+        break;
     case ROOM_ATM:
+        room = new RoomEmpty(0, MENU_ATM);
+        break;
     case ROOM_CREDITS:
-        // These rooms are not built yet.
-        room = new RoomEmpty;
+        room = new RoomEmpty(0, MENU_CREDITS);
         break;
     default:
-        // The table room stands here until it is built: its background in the colour scheme.
-        room = new RoomEmpty(TABLE_BACKGROUND + colorScheme());
-        table = true;
+        room = new RoomPoker(int16_t(colorScheme()), shell);
         break;
     }
     if (!room) {
@@ -131,14 +134,6 @@ void PokerGame::changeRoom(int roomNumber) {
     }
     currentRoom = room;
     room->init();
-    if (table && playerNotChosen)
-        askForPlayer();
-}
-
-void PokerGame::askForPlayer() {
-    // The player selection panel opens here, with no Cancel, until a player is chosen
-    // (choosePlayer); it comes with the table room's panels.
-    trace("PokerGame: no player chosen yet.\n");
 }
 
 void PokerGame::keepResumeTable(SavedTableRecord* record, int fromAtm) {

@@ -2,6 +2,7 @@
 
 #include "casino/PlayerDatabase.h"
 #include "casino/PokerGameServices.h"
+#include "casino/PokerShellServices.h"
 #include "engine/Game.h"
 
 #include <cstdint>
@@ -54,12 +55,9 @@ public:
     int cardSpeed = 2;
     int attitude = 4;
     int sex = 1;
-    // What the table asks of the game object.
+    // What the table and the table room ask of the game object.
     PokerGameServices services{*this};
-
-private:
-    // The player selection before the first table.
-    void askForPlayer();
+    PokerShellServices shell{*this};
 };
 
 // The game object as a poker game; null when there is none or it is another game.

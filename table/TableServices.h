@@ -24,6 +24,9 @@ public:
     virtual void stop() = 0;
     // The character's name, as its record in the character archive gives it.
     virtual const char* name() const = 0;
+    // Ends the reaction clips under way at once (a click on the table); a character without clips
+    // has nothing to cut short.
+    virtual void cutShort() {}
 };
 
 // The movement of the cards of one deal call; the script it was made with is woken when the last
