@@ -32,8 +32,9 @@ namespace tablegame {
 
 // While set, the stand-in play script keeps the hand under way.
 inline bool holdHand = false;
-// The hands the stand-in scripts dealt and ended.
+// The hands the stand-in scripts dealt, took the antes of, and ended.
 inline int handsDealt = 0;
+inline int handsAnted = 0;
 inline int handsEnded = 0;
 
 class StandInDeal : public Script {
@@ -80,6 +81,7 @@ public:
                 table->pot.postAnte();
                 table->updatePot(table->getAnte());
             }
+            ++handsAnted;
             waitTicks(1);
             return;
         }
@@ -121,6 +123,7 @@ protected:
         platform::setCommandHandler(handleMenuCommand);
         holdHand = false;
         handsDealt = 0;
+        handsAnted = 0;
         handsEnded = 0;
         setHandScriptMakers(makeStandInDeal, makeStandInPlay);
     }
