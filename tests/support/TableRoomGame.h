@@ -16,6 +16,7 @@
 #include "tableroom/HandScripts.h"
 #include "tableroom/MenuCommands.h"
 #include "tableroom/RoomPoker.h"
+#include "tableroom/RoomPokerScript.h"
 #include "tableroom/TableMenus.h"
 #include "tableroom/TablePanelCalls.h"
 #include "tableroom/TableRoomGlobals.h"
@@ -115,17 +116,22 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         const std::filesystem::path archive(YARLO_POKER_ARCHIVE);
-        std::filesystem::copy_file(archive, path("poker.prf"), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(archive, path("poker.prf"),
+                                   std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy_file(archive.parent_path() / "poker.hlp", path("poker.hlp"),
                                    std::filesystem::copy_options::overwrite_existing);
-        registerTableMenus();
-        platform::setClassMenu(MENU_TABLE);
-        platform::setCommandHandler(handleMenuCommand);
-        holdHand = false;
-        handsDealt = 0;
-        handsAnted = 0;
-        handsEnded = 0;
-        setHandScriptMakers(makeStandInDeal, makeStandInPlay);
+        prepareProgram();
+    }
+
+    // The program starts again on a fresh platform with the files the last run left, as a user starts
+    // it again; the steps are the new run's.
+    void restartProgram() {
+        restartPlatform();
+        resetGlobals();
+        prepareProgram();
+        steps.clear();
+        restarted = true;
+        handsPlanned = 0;
     }
 
     // A step runs its action once its condition holds, within the virtual time given.
@@ -134,16 +140,27 @@ protected:
         steps.push_back({name, std::move(ready), std::move(act), withinMilliseconds});
     }
     void step(const std::string& name, std::function<void()> act) {
-        step(name, [] { return true; }, std::move(act));
+        step(
+            name, [] { return true; }, std::move(act));
     }
     // Frames go by until the condition holds.
     void waitFor(const std::string& name, std::function<bool()> ready) {
         step(name, std::move(ready), [] {});
     }
+    // Frames go by for a while: what changed is drawn.
+    void letFramesPass(const std::string& name, uint64_t milliseconds = 200) {
+        waitFor(name, [this, milliseconds, start = uint64_t(0)]() mutable {
+            if (!start)
+                start = backend().now;
+            return backend().now > start + milliseconds;
+        });
+    }
 
-    // Runs the program over the settings until the last step, then quits; answers the exit code.
+    // Runs the program over the settings (a restarted one over those it left) until the last step, then
+    // quits; answers the exit code.
     int play(const std::string& settings = "") {
-        writeFile("POKER.INI", "[Settings]\nSkipMovie=Yes\n" + settings);
+        if (!restarted)
+            writeFile("POKER.INI", "[Settings]\nSkipMovie=Yes\n" + settings);
         next = 0;
         stepStart = backend().now;
         schedule();
@@ -160,6 +177,19 @@ public:
     static bool tableBuilt() { return table() != nullptr; }
     static bool betweenHands() { return table() && table()->isHandOver() && !isModalUp(); }
     static bool isModalUp() { return theGame && theGame->currentRoom && theGame->currentRoom->modal(); }
+    // Between hands, the hand cycle waiting for the Deal button.
+    static bool waitingForTheDeal() {
+        return betweenHands() && room()->script->state() == RoomPokerScript::PLAY_HAND - 1 &&
+               !room()->script->subScript;
+    }
+    // The first seat that holds the human.
+    static Player* human() {
+        for (int32_t seat = 0; seat < 8; ++seat)
+            if (Player* player = table()->getSeat(seat))
+                if (player->getKind() == PLAYER_HUMAN)
+                    return player;
+        return nullptr;
+    }
 
     // The Deal button's action: the deal panel's own, or what its Deal button does where the panel
     // is not part of the build.
@@ -182,12 +212,47 @@ public:
     }
 
 protected:
+    // The user takes the player offered (the player selection's OK) and comes to the table.
+    void atTheTable() {
+        waitFor("the player is asked for", [] { return room() && (isModalUp() || tableBuilt()); });
+        step("the player offered is taken", [this] { chooseThePlayerOffered(); });
+        waitFor("the table", waitingForTheDeal);
+    }
+    void chooseThePlayerOffered() {
+        if (isModalUp())
+            backend().character(backend().now, 13);
+    }
+    // The next hand dealt and held under way, its antes in the pot.
+    void dealAndHold() {
+        const int hand = ++handsPlanned;
+        step("deal", [] {
+            holdHand = true;
+            startHand();
+        });
+        waitFor("the hand under way", [hand] { return handsAnted == hand && !table()->isHandOver(); });
+    }
+
     // Saves the frame shown last, beside the test program.
     bool saveFrame(const std::string& name) {
         return backend().saveFramePng(std::string(YARLO_TEST_OUTPUT) + "/" + name);
     }
 
 private:
+    // What the program's main sets up before the game starts, and the stand-in hand scripts.
+    void prepareProgram() {
+        registerTableMenus();
+        platform::setClassMenu(MENU_TABLE);
+        platform::setCommandHandler(handleMenuCommand);
+        session.backend.onUnansweredBox = [](const platform::MessageBoxRequest& box) {
+            ADD_FAILURE() << "Unanswered message box \"" << box.caption << "\": " << box.text;
+        };
+        holdHand = false;
+        handsDealt = 0;
+        handsAnted = 0;
+        handsEnded = 0;
+        setHandScriptMakers(makeStandInDeal, makeStandInPlay);
+    }
+
     struct Step {
         std::string name;
         std::function<bool()> ready;
@@ -221,6 +286,9 @@ private:
     }
 
     std::vector<Step> steps;
+    // A program started again keeps the settings its last run wrote.
+    bool restarted = false;
+    int handsPlanned = 0;
     size_t next = 0;
     uint64_t stepStart = 0;
 };

@@ -20,27 +20,12 @@ namespace {
 using namespace tablegame;
 using platform::MessageBoxAnswer;
 
-Player* human() {
-    for (int32_t seat = 0; seat < 8; ++seat)
-        if (Player* player = TableRoomGame::table()->getSeat(seat))
-            if (player->getKind() == PLAYER_HUMAN)
-                return player;
-    return nullptr;
-}
-
 PlayerDatabase& players() {
     return TableRoomGame::game()->playerDatabase;
 }
 
 int16_t slot() {
     return TableRoomGame::game()->currentPlayer;
-}
-
-// The script waits for the Deal button: the deal panel is up between hands.
-bool waitingForTheDeal() {
-    return TableRoomGame::betweenHands() &&
-           TableRoomGame::room()->script->state() == RoomPokerScript::PLAY_HAND - 1 &&
-           !TableRoomGame::room()->script->subScript;
 }
 
 // The player file as a fresh program would read it.
@@ -52,23 +37,9 @@ PlayerDatabase storedPlayers() {
 
 class HandCycleTest : public TableRoomGame {
 protected:
-    void atTheTable() {
-        waitFor("the player is asked for", [] { return room() && (isModalUp() || tableBuilt()); });
-        step("the player offered is taken", [this] { chooseThePlayerOffered(); });
-        waitFor("the table", waitingForTheDeal);
-    }
-    void chooseThePlayerOffered() {
-        if (isModalUp())
-            backend().character(backend().now, 13);
-    }
     // A hand dealt and held under way; the action runs during it; then the hand ends.
     void handWith(const std::string& name, std::function<void()> during) {
-        const int hand = ++handsPlanned;
-        step(name + ": deal", [] {
-            holdHand = true;
-            startHand();
-        });
-        waitFor(name + ": under way", [hand] { return handsAnted == hand && !table()->isHandOver(); });
+        dealAndHold();
         step(name, std::move(during));
         step(name + ": the hand ends", [] { holdHand = false; });
     }
@@ -95,7 +66,8 @@ protected:
             platform::scriptMessageBoxAnswer(MessageBoxAnswer::Ok);
         });
         waitFor("the notice", [] {
-            return room() && room()->hallNoticePanel && theGame->currentRoom->modal() == room()->hallNoticePanel;
+            return room() && room()->hallNoticePanel &&
+                   theGame->currentRoom->modal() == room()->hallNoticePanel;
         });
         step("the notice's contents", [this, c] {
             EXPECT_EQ(lastBox(), c.box);
@@ -109,6 +81,9 @@ protected:
             EXPECT_EQ(players().getCash(slot()), PlayerDatabase::START_CASH);
             EXPECT_EQ(players().getBank(slot()), PlayerDatabase::START_BANK);
             EXPECT_EQ(players().getLoanCount(slot()), 0);
+        });
+        letFramesPass("the notice drawn");
+        step("the notice seen", [this, c] {
             EXPECT_TRUE(saveFrame(std::string("hall-notice-") + c.name + ".png"));
             backend().character(backend().now, 13);
         });
@@ -118,8 +93,6 @@ protected:
         step("a fresh start", [] { EXPECT_EQ(human()->getMoney(), 1000); });
         EXPECT_EQ(play(), 0);
     }
-
-    int handsPlanned = 0;
 };
 
 TEST_F(HandCycleTest, HandAfterHandTheDealLeadsToThePlayScriptAndBack) {
@@ -158,8 +131,8 @@ TEST_F(HandCycleTest, AFamilyWithoutItsScriptsEndsTheHandAtOnce) {
 }
 
 TEST_F(HandCycleTest, BrokenTheBankLeadsToTheHallOfFameAndAFreshStart) {
-    reachMilestone({"fame", 5001000, PlayerDatabase::START_BANK, 0, "Hall of Fame: You have broken the bank!", 3160,
-                    "$5,000,000"});
+    reachMilestone({"fame", 5001000, PlayerDatabase::START_BANK, 0, "Hall of Fame: You have broken the bank!",
+                    3160, "$5,000,000"});
 }
 
 TEST_F(HandCycleTest, LostItAllLeadsToTheHallOfShameAndAFreshStart) {
@@ -203,11 +176,10 @@ TEST_F(HandCycleTest, TheNoCashBoxTellsWhereMoneyIsLeft) {
             int loans;
             const char* text;
         };
-        for (const Case& c :
-             {Case{100, 3, "You have run out of cash, but have money available at the ATM."},
-              Case{50, 2, "You have run out of cash, but have loans available at the ATM."},
-              Case{50, 0, "You have run out of cash, but have loans available at the ATM."},
-              Case{50, 3, nullptr}}) {
+        for (const Case& c : {Case{100, 3, "You have run out of cash, but have money available at the ATM."},
+                              Case{50, 2, "You have run out of cash, but have loans available at the ATM."},
+                              Case{50, 0, "You have run out of cash, but have loans available at the ATM."},
+                              Case{50, 3, nullptr}}) {
             players().setBank(slot(), c.bankCents);
             for (int company = 0; company < 3; ++company) {
                 if (company < c.loans)

@@ -61,14 +61,6 @@ bool enabled(int item) {
     return platform::isMenuCommandEnabled(item);
 }
 
-Player* human() {
-    for (int32_t seat = 0; seat < 8; ++seat)
-        if (Player* player = TableRoomGame::table()->getSeat(seat))
-            if (player->getKind() == PLAYER_HUMAN)
-                return player;
-    return nullptr;
-}
-
 int helpShown() {
     return platform::isHelpWindowOpen() ? platform::helpViewer().topic().context : 0;
 }
@@ -83,22 +75,6 @@ std::vector<int32_t> personalities() {
 
 class MenuCommandsTest : public TableRoomGame {
 protected:
-    void atTheTable() {
-        waitFor("the player is asked for", [] { return room() && (isModalUp() || tableBuilt()); });
-        step("the player offered is taken", [this] {
-            if (isModalUp())
-                backend().character(backend().now, 13);
-        });
-        waitFor("the table", betweenHands);
-    }
-    // A hand dealt and held under way.
-    void duringAHand() {
-        step("deal", [] {
-            holdHand = true;
-            startHand();
-        });
-        waitFor("the hand under way", [] { return handsDealt == 1 && !table()->isHandOver() && room()->script->subScript; });
-    }
     void endTheHand() {
         step("the hand ends", [] { holdHand = false; });
         waitFor("between hands", [] { return handsEnded == 1 && betweenHands(); });
@@ -119,8 +95,10 @@ TEST_F(MenuCommandsTest, BeforeTheTableIsBuiltOnlyTheCommandsWithoutATableAct) {
                   {CMD_ABOUT, {}, "", [] { EXPECT_EQ(theGame->nextRoomId, -1); }},
                   {CMD_HALL_OF_FAME, {}, ""},
                   {CMD_HELP_POKER, {}, "", [] { EXPECT_EQ(helpShown(), 1); }},
-                  {CMD_EXIT, {CANCEL}, "Exit: Note: \"Exit\" saves bankroll and statistics (does not save current "
-                                       "game).  Are you sure you want to exit?"}},
+                  {CMD_EXIT,
+                   {CANCEL},
+                   "Exit: Note: \"Exit\" saves bankroll and statistics (does not save current "
+                   "game).  Are you sure you want to exit?"}},
                  "before the table");
         room()->table = built;
     });
@@ -134,7 +112,9 @@ TEST_F(MenuCommandsTest, BetweenHandsEachCommandHasItsEffect) {
         const std::vector<int32_t> first = personalities();
         runCases(
             {
-                {CMD_GAME_TEXAS_HOLDEM, {}, "",
+                {CMD_GAME_TEXAS_HOLDEM,
+                 {},
+                 "",
                  [&t] {
                      EXPECT_EQ(t.getGame(), GAME_TEXAS_HOLDEM);
                      EXPECT_TRUE(checked(CMD_GAME_TEXAS_HOLDEM));
@@ -143,42 +123,58 @@ TEST_F(MenuCommandsTest, BetweenHandsEachCommandHasItsEffect) {
                      EXPECT_FALSE(enabled(CMD_FRIDAY_LIMIT_1));
                  }},
                 // The Casino level already set is asked for all the same; Cancel changes nothing.
-                {CMD_CASINO_LIMIT_3, {CANCEL}, "Change Table: Are you sure you want to change poker tables?",
+                {CMD_CASINO_LIMIT_3,
+                 {CANCEL},
+                 "Change Table: Are you sure you want to change poker tables?",
                  [&] { EXPECT_EQ(personalities(), first); }},
-                {CMD_CASINO_LIMIT_7, {OK}, "Change Table: Are you sure you want to change poker tables?",
+                {CMD_CASINO_LIMIT_7,
+                 {OK},
+                 "Change Table: Are you sure you want to change poker tables?",
                  [&t] {
                      EXPECT_EQ(t.getTableLevel(), 7);
                      EXPECT_TRUE(checked(CMD_CASINO_LIMIT_7));
                      EXPECT_EQ(platform::shownMessageBoxes().back().defaultButton, 1) << "Cancel first";
                      // Reseated opponents get the bankroll of the new stakes.
-                     for (int32_t seat = 0; seat < 8; ++seat)
-                         if (t.getSeat(seat)->getKind() == PLAYER_COMPUTER)
+                     for (int32_t seat = 0; seat < 8; ++seat) {
+                         if (t.getSeat(seat)->getKind() == PLAYER_COMPUTER) {
                              EXPECT_EQ(t.getSeat(seat)->getMoney(), 25000) << seat;
+                         }
+                     }
                  }},
                 {CMD_STAKES_3, {}, "", [&t] { EXPECT_EQ(t.getStakesMultiplier(), 3); }},
                 {CMD_STAKES_3, {}, "", [&t] { EXPECT_EQ(t.getStakesMultiplier(), 3); }},
                 {CMD_FRIDAY_LOWBALL, {}, "", [&t] { EXPECT_EQ(t.getGame(), GAME_FRIDAY_LOWBALL); }},
                 // The Friday Night level already set: nothing, not even the question.
                 {CMD_FRIDAY_LIMIT_7, {}, "", [&t] { EXPECT_EQ(t.getStakesMultiplier(), 3); }},
-                {CMD_FRIDAY_LIMIT_1, {OK}, "Change Poker Table: Are you sure you want to change poker tables?",
+                {CMD_FRIDAY_LIMIT_1,
+                 {OK},
+                 "Change Poker Table: Are you sure you want to change poker tables?",
                  [&t] {
                      EXPECT_EQ(t.getTableLevel(), 1);
                      EXPECT_EQ(t.getStakesMultiplier(), 1);
                      EXPECT_TRUE(checked(CMD_FRIDAY_LIMIT_1));
                  }},
                 {CMD_STAKES_8, {}, "", [&t] { EXPECT_EQ(t.getStakesMultiplier(), 4); }},
-                {CMD_RESET_TABLE, {CANCEL}, "Reset Table: Are you sure you want to reset the players at the table?",
+                {CMD_RESET_TABLE,
+                 {CANCEL},
+                 "Reset Table: Are you sure you want to reset the players at the table?",
                  [&t] { EXPECT_EQ(t.getStakesMultiplier(), 4); }},
-                {CMD_RESET_TABLE, {OK}, "Reset Table: Are you sure you want to reset the players at the table?",
+                {CMD_RESET_TABLE,
+                 {OK},
+                 "Reset Table: Are you sure you want to reset the players at the table?",
                  [&t] { EXPECT_EQ(t.getStakesMultiplier(), 1); }},
-                {CMD_GREEN_FELT + 3, {}, "",
+                {CMD_GREEN_FELT + 3,
+                 {},
+                 "",
                  [] {
                      EXPECT_EQ(room()->colorScheme(), 3);
                      EXPECT_TRUE(checked(CMD_WAREHOUSE));
                      EXPECT_FALSE(checked(CMD_GREEN_FELT));
                  }},
                 {CMD_GREEN_FELT, {}, "", [] { EXPECT_EQ(room()->colorScheme(), 0); }},
-                {CMD_MODE_TUTORIAL, {}, "",
+                {CMD_MODE_TUTORIAL,
+                 {},
+                 "",
                  [&t] {
                      EXPECT_EQ(t.tutorialMode, 1);
                      EXPECT_EQ(t.showHandsMode, 0);
@@ -186,26 +182,34 @@ TEST_F(MenuCommandsTest, BetweenHandsEachCommandHasItsEffect) {
                      EXPECT_FALSE(checked(CMD_MODE_NORMAL));
                      EXPECT_TRUE(enabled(CMD_TUTOR_FIRST));
                  }},
-                {CMD_TUTOR_FIRST + 6, {}, "",
+                {CMD_TUTOR_FIRST + 6,
+                 {},
+                 "",
                  [&t] {
                      EXPECT_EQ(t.tutorialCharacter, 7);
                      EXPECT_TRUE(checked(44150));
                      EXPECT_FALSE(checked(44148));
                  }},
-                {CMD_DISPLAY_HAND_VALUES, {}, "",
+                {CMD_DISPLAY_HAND_VALUES,
+                 {},
+                 "",
                  [&t] {
                      EXPECT_EQ(t.tutorialMode, 0);
                      EXPECT_EQ(t.showHandsMode, 1);
                      EXPECT_TRUE(checked(CMD_DISPLAY_HAND_VALUES));
                      EXPECT_FALSE(enabled(CMD_TUTOR_FIRST));
                  }},
-                {CMD_MODE_NORMAL, {}, "",
+                {CMD_MODE_NORMAL,
+                 {},
+                 "",
                  [&t] {
                      EXPECT_EQ(t.tutorialMode + t.showHandsMode, 0);
                      EXPECT_TRUE(checked(CMD_MODE_NORMAL));
                  }},
                 // 7 Card Stud, $5,000: game 4, buy-in slot 2.
-                {46030, {}, "",
+                {46030,
+                 {},
+                 "",
                  [&t] {
                      EXPECT_EQ(t.highScoreGame, 4);
                      EXPECT_EQ(t.highScoreLevel, 2);
@@ -217,12 +221,16 @@ TEST_F(MenuCommandsTest, BetweenHandsEachCommandHasItsEffect) {
                 {CMD_MONEY_MATTERS, {}, "", [] { EXPECT_EQ(helpShown(), 70); }},
                 {CMD_HELP_ATM, {}, "", [] { EXPECT_EQ(helpShown(), 71); }},
                 {CMD_HELP_5_CARD_DRAW, {}, "", [] { EXPECT_EQ(helpShown(), 119); }},
-                {CMD_EXIT, {CANCEL}, "Exit: Note: \"Exit\" saves bankroll and statistics (does not save current "
-                                     "game).  Are you sure you want to exit?",
+                {CMD_EXIT,
+                 {CANCEL},
+                 "Exit: Note: \"Exit\" saves bankroll and statistics (does not save current "
+                 "game).  Are you sure you want to exit?",
                  [] { EXPECT_EQ(theGame->nextRoomId, -1); }},
-                {CMD_SAVE_AND_EXIT, {CANCEL},
+                {CMD_SAVE_AND_EXIT,
+                 {CANCEL},
                  "Save Current Game: Note: \"Exit\" will save your bankroll and statistics.  \"Save Current "
-                 "Game\" will also save your current opponents and their bankrolls.  Do you want to save current "
+                 "Game\" will also save your current opponents and their bankrolls.  Do you want to save "
+                 "current "
                  "game?",
                  [] {
                      EXPECT_EQ(theGame->nextRoomId, -1);
@@ -252,10 +260,12 @@ TEST_F(MenuCommandsTest, TournamentsAreEnteredWithATablesWorthOfMoneyOrTold) {
         const std::string caption = "Tournament Start: ";
         for (const Entry& e :
              {Entry{1000, 0, 3, ""},
-              Entry{600, 50000, 0, caption + "You need at least $1,000 to enter a tournament, but you have money "
-                                             "available at the ATM."},
-              Entry{600, 30000, 2, caption + "You need at least $1,000 to enter a tournament, but you have loans "
-                                             "available at the ATM."},
+              Entry{600, 50000, 0,
+                    caption + "You need at least $1,000 to enter a tournament, but you have money "
+                              "available at the ATM."},
+              Entry{600, 30000, 2,
+                    caption + "You need at least $1,000 to enter a tournament, but you have loans "
+                              "available at the ATM."},
               Entry{600, 39999, 3, caption + "You need at least $1,000 to enter a tournament."}}) {
             human()->setMoney(e.money);
             players.setBank(slot, e.bankCents);
@@ -270,8 +280,10 @@ TEST_F(MenuCommandsTest, TournamentsAreEnteredWithATablesWorthOfMoneyOrTold) {
         human()->setMoney(1000);
         const int32_t seat = human()->getSeat();
         t.getSeat(seat)->setKind(PLAYER_EMPTY);
-        runCases({{CMD_START_TOURNAMENT, {}, caption + "You need to be sitting at the table before starting a "
-                                                       "tournament."}},
+        runCases({{CMD_START_TOURNAMENT,
+                   {},
+                   caption + "You need to be sitting at the table before starting a "
+                             "tournament."}},
                  "nobody seated");
         t.getSeat(seat)->setKind(PLAYER_HUMAN);
     });
@@ -280,7 +292,7 @@ TEST_F(MenuCommandsTest, TournamentsAreEnteredWithATablesWorthOfMoneyOrTold) {
 
 TEST_F(MenuCommandsTest, DuringAHandWhatTheHandDependsOnIsRefused) {
     atTheTable();
-    duringAHand();
+    dealAndHold();
     step("commands", [] {
         PokerTable& t = *table();
         const auto unchanged = [&t] {
@@ -295,10 +307,16 @@ TEST_F(MenuCommandsTest, DuringAHandWhatTheHandDependsOnIsRefused) {
         const std::string wait = "You need to wait for the hand to end before ";
         runCases(
             {
-                {CMD_FRIDAY_5_CARD_STUD, {}, "Change Poker Game: " + wait + "switching poker games.", unchanged},
+                {CMD_FRIDAY_5_CARD_STUD,
+                 {},
+                 "Change Poker Game: " + wait + "switching poker games.",
+                 unchanged},
                 {CMD_GAME_OMAHA, {}, "Change Poker Game: " + wait + "switching poker games.", unchanged},
                 {CMD_CASINO_LIMIT_1, {}, "Change Table: " + wait + "switching poker tables.", unchanged},
-                {CMD_FRIDAY_LIMIT_5, {}, "Change Poker Table: " + wait + "switching poker tables.", unchanged},
+                {CMD_FRIDAY_LIMIT_5,
+                 {},
+                 "Change Poker Table: " + wait + "switching poker tables.",
+                 unchanged},
                 {CMD_STAKES_6, {}, "Change Stakes: " + wait + "changing stakes.", unchanged},
                 {CMD_RESET_TABLE, {}, "Reset Table: " + wait + "switching poker tables.", unchanged},
                 {CMD_CHANGE_PLAYER, {}, "Change Player: " + wait + "changing player.", unchanged},
@@ -318,8 +336,10 @@ TEST_F(MenuCommandsTest, DuringAHandWhatTheHandDependsOnIsRefused) {
                 {CMD_GREEN_FELT + 1, {}, "", [] { EXPECT_EQ(room()->colorScheme(), 1); }},
                 {CMD_CONTROLS, {}, ""},
                 {CMD_CARD_BACKS, {}, ""},
-                {CMD_EXIT, {CANCEL}, "Exit: Note: \"Exit\" saves bankroll and statistics (does not save current "
-                                     "game).  Are you sure you want to exit?"},
+                {CMD_EXIT,
+                 {CANCEL},
+                 "Exit: Note: \"Exit\" saves bankroll and statistics (does not save current "
+                 "game).  Are you sure you want to exit?"},
             },
             "during a hand");
     });
@@ -344,19 +364,39 @@ TEST_F(MenuCommandsTest, DuringATournamentTheTableStaysAsItIs) {
         const std::string no = "You are not allowed to ";
         runCases(
             {
-                {CMD_FRIDAY_MURDER, {}, "Change Poker Game: " + no + "switch poker games during a tournament.",
+                {CMD_FRIDAY_MURDER,
+                 {},
+                 "Change Poker Game: " + no + "switch poker games during a tournament.",
                  unchanged},
-                {CMD_CASINO_LIMIT_9, {}, "Change Table: " + no + "switch poker tables during a tournament.", unchanged},
-                {CMD_FRIDAY_LIMIT_9, {}, "Change Poker Table: " + no + "switch poker tables during a tournament.",
+                {CMD_CASINO_LIMIT_9,
+                 {},
+                 "Change Table: " + no + "switch poker tables during a tournament.",
+                 unchanged},
+                {CMD_FRIDAY_LIMIT_9,
+                 {},
+                 "Change Poker Table: " + no + "switch poker tables during a tournament.",
                  unchanged},
                 {CMD_STAKES_4, {}, "Change Stakes: " + no + "change stakes during a tournament.", unchanged},
-                {CMD_RESET_TABLE, {}, "Reset Table: " + no + "switch poker tables during a tournament.", unchanged},
-                {CMD_CHANGE_PLAYER, {}, "Change Player: " + no + "change player during a tournament.", unchanged},
-                {CMD_RESET_PLAYER, {}, "Reset Player: " + no + "reset player during a tournament.", unchanged},
-                {CMD_ATM, {}, "ATM: " + no + "visit the ATM during a tournament.", unchanged},
-                {CMD_QUIT_TOURNAMENT, {CANCEL}, "Quit Poker Tournament: Are you sure you want to quit the tournament?",
+                {CMD_RESET_TABLE,
+                 {},
+                 "Reset Table: " + no + "switch poker tables during a tournament.",
                  unchanged},
-                {CMD_QUIT_TOURNAMENT, {OK}, "Quit Poker Tournament: Are you sure you want to quit the tournament?",
+                {CMD_CHANGE_PLAYER,
+                 {},
+                 "Change Player: " + no + "change player during a tournament.",
+                 unchanged},
+                {CMD_RESET_PLAYER,
+                 {},
+                 "Reset Player: " + no + "reset player during a tournament.",
+                 unchanged},
+                {CMD_ATM, {}, "ATM: " + no + "visit the ATM during a tournament.", unchanged},
+                {CMD_QUIT_TOURNAMENT,
+                 {CANCEL},
+                 "Quit Poker Tournament: Are you sure you want to quit the tournament?",
+                 unchanged},
+                {CMD_QUIT_TOURNAMENT,
+                 {OK},
+                 "Quit Poker Tournament: Are you sure you want to quit the tournament?",
                  [&t] {
                      EXPECT_EQ(t.isTournament(), 0);
                      EXPECT_TRUE(enabled(CMD_START_TOURNAMENT));
