@@ -10,6 +10,14 @@ CasinoServices& PokerShellServices::casino() {
     return game.services;
 }
 
+PanelServices* PokerShellServices::panelServices() {
+#if __has_include("casino/PokerPanelServices.h")
+    return &game.panelServices;
+#else
+    return nullptr;
+#endif
+}
+
 int32_t PokerShellServices::getBank(int16_t slot) {
     return game.playerDatabase.getBank(slot);
 }

@@ -13,6 +13,7 @@ public:
     CasinoServices& casino() override;
     // No network game exists yet: the table plays offline.
     TableNetwork* network() override { return nullptr; }
+    PanelServices* panelServices() override;
 
     int32_t getBank(int16_t slot) override;
     int16_t getLoanCount(int16_t slot) override;

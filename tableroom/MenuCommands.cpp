@@ -199,12 +199,13 @@ void changeBackground(RoomPoker& room, PokerTable& table, int command) {
         table.updatePot(table.pot.potTotal() * table.getChipUnit());
 }
 
+// Any casino room's; the rooms still to come have no settings to give it.
 void openControls() {
     auto* room = dynamic_cast<RoomCasino*>(currentGameRoom());
     if (!room)
         return;
-    if (!room->controlsPanel)
-        room->controlsPanel = makeControlsPanel();
+    if (!room->controlsPanel && currentPokerRoom == room)
+        room->controlsPanel = makeControlsPanel(currentPokerRoom->shell.panelServices());
     openControlsPanel(room->controlsPanel);
 }
 

@@ -1,7 +1,6 @@
 #include "tableroom/RoomPoker.h"
 
 #include "engine/Application.h"
-#include "engine/Button.h"
 #include "engine/DialogPanel.h"
 #include "engine/Game.h"
 #include "engine/MainWindow.h"
@@ -63,6 +62,8 @@ RoomPoker::~RoomPoker() {
         theGame->setTitle(nullptr);
     delete table;
     table = nullptr;
+    deleteTablePanels(tablePanels);
+    tablePanels = nullptr;
     if (TableNetwork* network = shell.network())
         network->closeChatBox();
     if (currentPokerRoom == this)
@@ -115,9 +116,11 @@ void RoomPoker::buildTable() {
 
     // The action, match-pot, bet, draw, dealer's choice and declare panels are made here, in that
     // order, as they come; the card-back, high-score and confirmation panels follow them.
-    cardBackPanel = makeCardBackPanel();
-    highScorePanel = makeHighScorePanel();
+    // The high-score panel asks the confirmation, so that one is made first.
+    if (table)
+        cardBackPanel = makeCardBackPanel(*table);
     confirmPanel = makePanel<ConfirmPanel>(ConfirmPanel::PANEL_X, ConfirmPanel::PANEL_Y);
+    highScorePanel = makeHighScorePanel(confirmPanel);
 }
 
 void RoomPoker::applyChipStyle() {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-class Button;
 class ConfirmPanel;
 class DialogPanel;
 class HallNoticePanel;
@@ -14,6 +13,7 @@ class PokerTable;
 class Script;
 class ShellServices;
 class TableClickCatcher;
+class TablePanels;
 class TournamentWinnerPanel;
 
 // Room 9008, where the hands are played: the table with its seats and panels, the table's colour
@@ -33,7 +33,8 @@ public:
 
     // The scheme comes clamped to 0..3 from the room factory.
     RoomPoker(int16_t scheme, ShellServices& shell);
-    // The table goes first: it writes its settings and the human's player file.
+    // The table goes first: it writes its settings and the human's player file. The panels go with
+    // the room's planes.
     ~RoomPoker() override;
 
     void init() override;
@@ -57,13 +58,12 @@ public:
     int16_t colorScheme_ = 0;
 
     // What the table has the room make for it: the deal, tournament, seat selection and tournament
-    // winner panels, each seat's sit-in panel and button, and the catcher of clicks on the felt.
+    // winner panels, the seats' buttons and sit-in panels, and the catcher of clicks on the felt.
+    TablePanels* tablePanels = nullptr;
     DialogPanel* dealPanel = nullptr;
     DialogPanel* tournamentPanel = nullptr;
     DialogPanel* seatSelectPanel = nullptr;
     TournamentWinnerPanel* tournamentWinnerPanel = nullptr;
-    DialogPanel* sitOutPanels[SEATS] = {};
-    Button* seatButtons[SEATS] = {};
     TableClickCatcher* clickCatcher = nullptr;
 
     ShellServices& shell;

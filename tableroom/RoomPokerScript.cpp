@@ -1,6 +1,5 @@
 #include "tableroom/RoomPokerScript.h"
 
-#include "engine/Button.h"
 #include "engine/Game.h"
 #include "engine/Globals.h"
 #include "engine/TextLabel.h"
@@ -215,13 +214,10 @@ void RoomPokerScript::betweenHandsOnline(RoomPoker& room) {
     PokerTable& table = *room.table;
     TableNetwork* network = room.shell.network();
     for (int32_t seat = 0; seat < SEATS; ++seat) {
-        Button* button = room.seatButtons[seat];
-        if (!button)
-            continue;
         if (network && network->hasPlayer(seat))
-            room.services.showSeatButton(seat);
+            showSeatButton(room.tablePanels, seat);
         else
-            button->hide();
+            hideSeatButton(room.tablePanels, seat);
     }
     table.selectGame(GAME_NETWORK_5_CARD_DRAW);
     for (int32_t seat = 0; seat < SEATS; ++seat)

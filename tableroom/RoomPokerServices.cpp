@@ -1,27 +1,17 @@
 #include "tableroom/RoomPokerServices.h"
 
-#include "engine/Button.h"
 #include "engine/DialogPanel.h"
 #include "engine/Game.h"
 #include "engine/Script.h"
 #include "engine/SoundCue.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/RoomPoker.h"
+#include "tableroom/ShellServices.h"
 #include "tableroom/TablePanelCalls.h"
 #include "tableroom/TournamentWinnerPanel.h"
 
 #include "platform/Cursor.h"
 #include "platform/Menu.h"
-
-namespace {
-
-constexpr int SEAT_COUNT = RoomPoker::SEATS;
-
-bool validSeat(int32_t seat) {
-    return seat >= 0 && seat < SEAT_COUNT;
-}
-
-} // namespace
 
 bool RoomPokerServices::isOnline() const {
     return room.networkMode != 0;
@@ -85,34 +75,28 @@ PokerCharacter* RoomPokerServices::makeCharacter(int32_t, int32_t) {
 }
 
 void RoomPokerServices::openSitOutPanel(int32_t seat, Script* script) {
-    if (!validSeat(seat))
-        return;
-    DialogPanel*& panel = room.sitOutPanels[seat];
-    if (!panel)
-        panel = makeSitOutPanel();
-    ::openSitOutPanel(panel, script);
+    ::openSitOutPanel(room.tablePanels, seat, script);
 }
 
 void RoomPokerServices::makeSeatButton(int32_t seat, int32_t x, int32_t y) {
-    if (validSeat(seat) && !room.seatButtons[seat])
-        room.seatButtons[seat] = ::makeSeatButton(seat, x, y);
+    ::makeSeatButton(room.tablePanels, seat, x, y);
 }
 
 void RoomPokerServices::setSeatButtonCels(int32_t seat, int32_t up, int32_t down, int32_t over,
                                           int32_t disabled) {
-    if (validSeat(seat) && room.seatButtons[seat])
-        room.seatButtons[seat]->setCels(up, down, disabled, over);
+    ::setSeatButtonCels(room.tablePanels, seat, up, down, over, disabled);
 }
 
 void RoomPokerServices::showSeatButton(int32_t seat) {
-    if (validSeat(seat) && room.seatButtons[seat])
-        room.seatButtons[seat]->show();
+    ::showSeatButton(room.tablePanels, seat);
 }
 
 void RoomPokerServices::buildPanels() {
-    room.dealPanel = makeDealPanel();
-    room.tournamentPanel = makeTournamentPanel();
-    room.seatSelectPanel = makeSeatSelectPanel();
+    if (room.table && !room.tablePanels)
+        room.tablePanels = makeTablePanels(*room.table, room.shell.panelServices());
+    room.dealPanel = dealPanelOf(room.tablePanels);
+    room.tournamentPanel = tournamentPanelOf(room.tablePanels);
+    room.seatSelectPanel = seatSelectPanelOf(room.tablePanels);
     auto* winner = new TournamentWinnerPanel;
     if (winner) {
         // It places itself.

@@ -5,6 +5,7 @@
 class CasinoServices;
 class ConfirmAsker;
 class DialogPanel;
+class PanelServices;
 class SavedTableRecord;
 class Script;
 class TableNetwork;
@@ -26,6 +27,8 @@ public:
     virtual CasinoServices& casino() = 0;
     // The network game while one exists, else null.
     virtual TableNetwork* network() = 0;
+    // What the table's own panels ask of the game object; null without them.
+    virtual PanelServices* panelServices() = 0;
 
     // The player database, by slot.
     virtual int32_t getBank(int16_t slot) = 0;

@@ -3,13 +3,13 @@
 #include "engine/Trace.h"
 #include "table/TableServices.h"
 
-// The panels are built in files of their own beside the room; until they are part of the build the
-// room goes without them, and the calls below do nothing.
+// Until the panels are part of the build the room goes without them: the calls below then do
+// nothing.
 #if __has_include("tableroom/DealPanel.h") &&                                                                \
                   __has_include(                                                                             \
                       "tableroom/SitOutPanel.h") &&                                                          \
                       __has_include(                                                                         \
-                          "tableroom/SeatButton.h") &&                                                       \
+                          "tableroom/SeatButtons.h") &&                                                      \
                           __has_include(                                                                     \
                               "tableroom/SeatSelectPanel.h") &&                                              \
                               __has_include(                                                                 \
@@ -22,54 +22,99 @@
 #include "tableroom/ControlsPanel.h"
 #include "tableroom/DealPanel.h"
 #include "tableroom/HighScorePanel.h"
-#include "tableroom/MakePanel.h"
 #include "tableroom/SeatButton.h"
+#include "tableroom/SeatButtons.h"
 #include "tableroom/SeatSelectPanel.h"
 #include "tableroom/SitOutPanel.h"
 #include "tableroom/TournamentPanel.h"
 
 namespace {
 
-constexpr int SEAT_BUTTON_PRIORITY = 100;
+constexpr int SEATS = SeatButtons::SEATS;
+
+// Constructed, placed, hidden at once (a modal panel is the room's modal plane from its
+// construction) and then built.
+template <typename P> P* placed(P* panel, int x, int y) {
+    if (!panel)
+        return nullptr;
+    panel->placeAt(x, y);
+    panel->hide();
+    panel->build();
+    return panel;
+}
 
 } // namespace
 
-DialogPanel* makeDealPanel() {
-    return makePanel<DealPanel>(267, 193);
-}
+class TablePanels {
+public:
+    TablePanels(PokerTable& table, PanelServices* services) : table(table), services(services) {}
 
-DialogPanel* makeTournamentPanel() {
-    return makePanel<TournamentPanel>(147, 56);
-}
+    PokerTable& table;
+    PanelServices* services;
+    SeatButtons seatButtons;
+    DealPanel* deal = nullptr;
+    TournamentPanel* tournament = nullptr;
+    SeatSelectPanel* seatSelect = nullptr;
+    SitOutPanel* sitOut[SEATS] = {};
+};
 
-DialogPanel* makeSeatSelectPanel() {
-    return makePanel<SeatSelectPanel>(130, 30);
-}
-
-DialogPanel* makeSitOutPanel() {
-    return makePanel<SitOutPanel>(268, 191);
-}
-
-DialogPanel* makeCardBackPanel() {
-    return makePanel<CardBackPanel>(140, 140);
-}
-
-DialogPanel* makeHighScorePanel() {
-    return makePanel<HighScorePanel>(155, 130);
-}
-
-DialogPanel* makeControlsPanel() {
-    return makePanel<ControlsPanel>(211, 95);
-}
-
-Button* makeSeatButton(int32_t seat, int32_t x, int32_t y) {
-    auto* button = new SeatButton(seat);
-    if (!button)
+TablePanels* makeTablePanels(PokerTable& table, PanelServices* services) {
+    auto* panels = new TablePanels(table, services);
+    if (!panels)
         return nullptr;
-    button->moveTo(x, y);
-    button->setPriority(SEAT_BUTTON_PRIORITY);
-    button->init();
-    return button;
+    panels->deal = placed(new DealPanel(table, panels->seatButtons), 267, 193);
+    panels->tournament = placed(new TournamentPanel(table), 147, 56);
+    panels->seatSelect = placed(new SeatSelectPanel(table, services, panels->seatButtons), 130, 30);
+    return panels;
+}
+
+void deleteTablePanels(TablePanels* panels) {
+    delete panels;
+}
+
+DialogPanel* dealPanelOf(TablePanels* panels) {
+    return panels ? panels->deal : nullptr;
+}
+
+DialogPanel* tournamentPanelOf(TablePanels* panels) {
+    return panels ? panels->tournament : nullptr;
+}
+
+DialogPanel* seatSelectPanelOf(TablePanels* panels) {
+    return panels ? panels->seatSelect : nullptr;
+}
+
+void makeSeatButton(TablePanels* panels, int32_t seat, int32_t x, int32_t y) {
+    if (panels && panels->seatSelect)
+        panels->seatButtons.make(seat, x, y, panels->table, *panels->seatSelect, panels->services);
+}
+
+void setSeatButtonCels(TablePanels* panels, int32_t seat, int32_t up, int32_t down, int32_t over,
+                       int32_t disabled) {
+    if (panels)
+        panels->seatButtons.setCels(seat, up, down, over, disabled);
+}
+
+void showSeatButton(TablePanels* panels, int32_t seat) {
+    if (panels)
+        panels->seatButtons.show(seat);
+}
+
+void hideSeatButton(TablePanels* panels, int32_t seat) {
+    if (!panels)
+        return;
+    if (SeatButton* button = panels->seatButtons.at(seat))
+        button->hide();
+}
+
+void openSitOutPanel(TablePanels* panels, int32_t seat, Script* script) {
+    if (!panels || seat < 0 || seat >= SEATS)
+        return;
+    SitOutPanel*& panel = panels->sitOut[seat];
+    if (!panel)
+        panel = placed(new SitOutPanel(panels->table, panels->services), 268, 191);
+    if (panel)
+        panel->open(script);
 }
 
 void openDealPanel(DialogPanel* panel) {
@@ -102,14 +147,21 @@ void pressDealButton(DialogPanel* panel) {
         static_cast<DealPanel*>(panel)->deal();
 }
 
-void openSitOutPanel(DialogPanel* panel, Script* script) {
-    if (panel)
-        static_cast<SitOutPanel*>(panel)->open(script);
-}
-
 void openTournamentPanel(DialogPanel* panel) {
     if (panel)
         static_cast<TournamentPanel*>(panel)->open();
+}
+
+DialogPanel* makeCardBackPanel(PokerTable& table) {
+    return placed(new CardBackPanel(table), 140, 140);
+}
+
+DialogPanel* makeHighScorePanel(ConfirmPanel* confirmation) {
+    return placed(new HighScorePanel(confirmation), 155, 130);
+}
+
+DialogPanel* makeControlsPanel(PanelServices* services) {
+    return services ? placed(new ControlsPanel(*services), 211, 95) : nullptr;
 }
 
 void openCardBackPanel(DialogPanel* panel) {
@@ -141,55 +193,54 @@ void openHighScorePanel(DialogPanel* panel) {
 
 #else
 
-namespace {
+class TablePanels {};
 
-DialogPanel* noPanel(const char* name) {
-    trace("The %s is not part of this build.\n", name);
+TablePanels* makeTablePanels(PokerTable&, PanelServices*) {
+    trace("The table's own panels are not part of this build.\n");
     return nullptr;
 }
 
-} // namespace
-
-DialogPanel* makeDealPanel() {
-    return noPanel("deal panel");
+void deleteTablePanels(TablePanels* panels) {
+    delete panels;
 }
 
-DialogPanel* makeTournamentPanel() {
-    return noPanel("tournament panel");
-}
-
-DialogPanel* makeSeatSelectPanel() {
-    return noPanel("seat selection panel");
-}
-
-DialogPanel* makeSitOutPanel() {
-    return noPanel("sit-in panel");
-}
-
-DialogPanel* makeCardBackPanel() {
-    return noPanel("card-back panel");
-}
-
-DialogPanel* makeHighScorePanel() {
-    return noPanel("high-score panel");
-}
-
-DialogPanel* makeControlsPanel() {
-    return noPanel("controls panel");
-}
-
-Button* makeSeatButton(int32_t, int32_t, int32_t) {
+DialogPanel* dealPanelOf(TablePanels*) {
     return nullptr;
 }
 
+DialogPanel* tournamentPanelOf(TablePanels*) {
+    return nullptr;
+}
+
+DialogPanel* seatSelectPanelOf(TablePanels*) {
+    return nullptr;
+}
+
+void makeSeatButton(TablePanels*, int32_t, int32_t, int32_t) {}
+void setSeatButtonCels(TablePanels*, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void showSeatButton(TablePanels*, int32_t) {}
+void hideSeatButton(TablePanels*, int32_t) {}
+void openSitOutPanel(TablePanels*, int32_t, Script*) {}
 void openDealPanel(DialogPanel*) {}
 void setDealPanelTitle(DialogPanel*, const char*) {}
 void setDealPanelVenue(DialogPanel*, const char*) {}
 void setDealPanelLimits(DialogPanel*, const char*) {}
 void setDealPanelAtm(DialogPanel*, bool) {}
 void pressDealButton(DialogPanel*) {}
-void openSitOutPanel(DialogPanel*, Script*) {}
 void openTournamentPanel(DialogPanel*) {}
+
+DialogPanel* makeCardBackPanel(PokerTable&) {
+    return nullptr;
+}
+
+DialogPanel* makeHighScorePanel(ConfirmPanel*) {
+    return nullptr;
+}
+
+DialogPanel* makeControlsPanel(PanelServices*) {
+    return nullptr;
+}
+
 void openCardBackPanel(DialogPanel*) {}
 void openControlsPanel(DialogPanel*) {}
 void fillHighScorePanel(DialogPanel*, const HighScoreRows&) {}

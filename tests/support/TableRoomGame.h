@@ -9,7 +9,6 @@
 #include "support/EngineTest.h"
 
 #include "casino/PokerGame.h"
-#include "engine/Button.h"
 #include "engine/Script.h"
 #include "table/Player.h"
 #include "table/PokerTable.h"
@@ -198,9 +197,8 @@ public:
             pressDealButton(room()->dealPanel);
             return;
         }
-        for (Button* button : room()->seatButtons)
-            if (button)
-                button->hide();
+        for (int32_t seat = 0; seat < 8; ++seat)
+            hideSeatButton(room()->tablePanels, seat);
         if (table()->chooseDealersChoiceGame())
             table()->startDeal();
     }

@@ -1,5 +1,6 @@
 #include "support/TableRoomGame.h"
 
+#include "engine/DialogPanel.h"
 #include "table/GameList.h"
 #include "table/TableLimits.h"
 
@@ -59,6 +60,22 @@ bool checked(int item) {
 
 bool enabled(int item) {
     return platform::isMenuCommandEnabled(item);
+}
+
+// A panel the command opened, where the panel is part of the build: it is up, and the user closes it.
+void closeWhereBuilt(DialogPanel* panel) {
+    if (!panel)
+        return;
+    EXPECT_EQ(theGame->currentRoom->modal(), panel);
+    panel->hide();
+}
+
+std::function<void()> closesControls() {
+    return [] { closeWhereBuilt(TableRoomGame::room()->controlsPanel); };
+}
+
+std::function<void()> closesCardBacks() {
+    return [] { closeWhereBuilt(TableRoomGame::room()->cardBackPanel); };
 }
 
 int helpShown() {
@@ -236,8 +253,8 @@ TEST_F(MenuCommandsTest, BetweenHandsEachCommandHasItsEffect) {
                      EXPECT_EQ(theGame->nextRoomId, -1);
                      EXPECT_EQ(game()->exitSavedGame, nullptr);
                  }},
-                {CMD_CONTROLS, {}, ""},
-                {CMD_CARD_BACKS, {}, ""},
+                {CMD_CONTROLS, {}, "", closesControls()},
+                {CMD_CARD_BACKS, {}, "", closesCardBacks()},
                 {12345, {}, ""},
             },
             "between hands");
@@ -331,11 +348,17 @@ TEST_F(MenuCommandsTest, DuringAHandWhatTheHandDependsOnIsRefused) {
                 {CMD_ABOUT, {}, "About Yarlo Poker: " + wait + "viewing credits.", unchanged},
                 // Allowed during a hand.
                 {CMD_TUTOR_FIRST, {}, "", [&t] { EXPECT_EQ(t.tutorialCharacter, 1); }},
-                {46011, {}, "", [&t] { EXPECT_EQ(t.highScoreGame, 1); }},
+                {46011,
+                 {},
+                 "",
+                 [&t] {
+                     EXPECT_EQ(t.highScoreGame, 1);
+                     closeWhereBuilt(room()->highScorePanel);
+                 }},
                 {CMD_HELP_CURRENT_GAME, {}, "", [] { EXPECT_EQ(helpShown(), 83); }},
                 {CMD_GREEN_FELT + 1, {}, "", [] { EXPECT_EQ(room()->colorScheme(), 1); }},
-                {CMD_CONTROLS, {}, ""},
-                {CMD_CARD_BACKS, {}, ""},
+                {CMD_CONTROLS, {}, "", closesControls()},
+                {CMD_CARD_BACKS, {}, "", closesCardBacks()},
                 {CMD_EXIT,
                  {CANCEL},
                  "Exit: Note: \"Exit\" saves bankroll and statistics (does not save current "
