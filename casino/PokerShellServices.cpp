@@ -52,10 +52,7 @@ void PokerShellServices::keepExitSavedGame(SavedTableRecord* record) {
 
 // The player panels are built in files of their own beside the table room; until they are part of
 // the build, the player of the "LastPlayer" setting plays and no statistics are shown.
-#if __has_include("casino/SelectPlayerPanel.h") &&                                                           \
-                  __has_include("casino/NewPlayerPanel.h") && __has_include(                                 \
-                                                                  "casino/ResetPlayerPanel.h") &&            \
-                                                                  __has_include("casino/StatisticsPanel.h")
+#if __has_include("casino/SelectPlayerPanel.h")
 
 #include "casino/NewPlayerPanel.h"
 #include "casino/ResetPlayerPanel.h"

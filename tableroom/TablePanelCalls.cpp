@@ -5,18 +5,7 @@
 
 // Until the panels are part of the build the room goes without them: the calls below then do
 // nothing.
-#if __has_include("tableroom/DealPanel.h") &&                                                                \
-                  __has_include(                                                                             \
-                      "tableroom/SitOutPanel.h") &&                                                          \
-                      __has_include(                                                                         \
-                          "tableroom/SeatButtons.h") &&                                                      \
-                          __has_include(                                                                     \
-                              "tableroom/SeatSelectPanel.h") &&                                              \
-                              __has_include(                                                                 \
-                                  "tableroom/TournamentPanel.h") &&                                          \
-                                  __has_include("tableroom/HighScorePanel.h") &&                             \
-                                                __has_include("tableroom/CardBackPanel.h") &&                \
-                                                              __has_include("tableroom/ControlsPanel.h")
+#if __has_include("tableroom/DealPanel.h")
 
 #include "tableroom/CardBackPanel.h"
 #include "tableroom/ControlsPanel.h"

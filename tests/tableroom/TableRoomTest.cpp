@@ -57,6 +57,14 @@ int seatsOfKind(PlayerKind kind) {
 // A new user starts the game, takes the player offered and sits at a table with seven computer
 // players; then goes through the menus: the four backgrounds, another game, other limits and stakes.
 TEST_F(TableRoomTest, ANewUserSitsDownWithSevenComputerPlayersAndChangesTheTableThroughTheMenus) {
+    waitFor("the player is asked for", [] { return room() && (isModalUp() || tableBuilt()); });
+    letFramesPass("the player selection drawn");
+    step("the player selection", [this] {
+        // Where the player selection is part of the build it waits for the user.
+        if (isModalUp()) {
+            EXPECT_TRUE(saveFrame("table-player-selection.png"));
+        }
+    });
     atTheTable();
     step("seven computer players and the user", [] {
         EXPECT_EQ(game()->currentPlayer, 0);
