@@ -159,6 +159,7 @@ int16_t PlayerDatabase::addPlayer(const char* playerName, int32_t playerSex) {
     sex[slot] = playerSex ? 1 : 0;
     resetValues(slot);
     fileName[slot][0] = 0;
+    failureTold[slot] = false;
     savedGameOffered[slot] = false;
     savedGameSerial[slot] = 0;
     changed[slot] = 1;
@@ -429,7 +430,7 @@ int16_t PlayerDatabase::writeFile(int16_t slot, int16_t kind, const SavedTableRe
         std::snprintf(text, sizeof text, "%s could not be saved: the file names %s to %s are all taken.",
                       name[slot], PlayerFile::fileName(base, 1, kind).c_str(),
                       PlayerFile::fileName(base, PlayerFile::HIGHEST_NUMBER, kind).c_str());
-        tellFailure(failureCaption(kind), text);
+        tellWriteFailure(slot, kind, text);
         return DB_FILE_ERROR;
     }
 
@@ -471,11 +472,24 @@ int16_t PlayerDatabase::writeFile(int16_t slot, int16_t kind, const SavedTableRe
         // A name chosen just now names nothing on disk; an older file keeps its name and stays whole.
         if (!named)
             fileName[slot][0] = 0;
-        tellFailure(failureCaption(kind), text);
+        tellWriteFailure(slot, kind, text);
         return DB_FILE_ERROR;
     }
     changed[slot] = 0;
+    if (kind == FILE_PLAYER)
+        failureTold[slot] = false;
     return DB_OK;
+}
+
+void PlayerDatabase::tellWriteFailure(int16_t slot, int16_t kind, const char* text) {
+    // A player file that cannot be written is told once: every hand and the end of the program try
+    // it again, and until one succeeds the player would hear the same news each time.
+    if (kind == FILE_PLAYER) {
+        if (failureTold[slot])
+            return;
+        failureTold[slot] = true;
+    }
+    tellFailure(failureCaption(kind), text);
 }
 
 int16_t PlayerDatabase::readFile(int16_t slot, int16_t kind) {

@@ -151,10 +151,13 @@ private:
     // A second file of a name already loaded goes to a name the scan passes over.
     void moveAside(const std::string& file);
     void removeFile(const std::string& file);
+    // The failure of a player file's write is told until the next write of it succeeds.
+    void tellWriteFailure(int16_t slot, int16_t kind, const char* text);
 
     // The saved game handed out to a table, by the record's serial, until accepted.
     int32_t savedGameSerial[PLAYER_SLOTS] = {};
     bool savedGameOffered[PLAYER_SLOTS] = {};
+    bool failureTold[SLOTS] = {};
 };
 
 // The date stamp of a record written at the time: (Y x 1000 + M x 32 + D) x 100 + the minute of

@@ -15,6 +15,8 @@
 #include "table/SavedTableRecord.h"
 #include "tableroom/ControlSettings.h"
 #include "tableroom/HallMilestone.h"
+#include "tableroom/RoomPoker.h"
+#include "tableroom/TableMenus.h"
 
 #include <cstring>
 #include <strings.h>
@@ -103,7 +105,6 @@ void PokerGame::changeRoom(int roomNumber) {
     }
 
     RoomBase* room = nullptr;
-    bool table = false;
     switch (roomNumber) {
     case ROOM_MOVIE:
         // No movie can play yet: the movie room passes straight on to the table, as it does when the
@@ -115,15 +116,17 @@ void PokerGame::changeRoom(int roomNumber) {
         room = new RoomExit;
         break;
     case ROOM_POKER_ZARN:
+        // These rooms are not built yet: their menus lead back to the table or out.
+        room = new RoomEmpty(0, MENU_NETWORK);
+        break;
     case ROOM_ATM:
+        room = new RoomEmpty(0, MENU_ATM);
+        break;
     case ROOM_CREDITS:
-        // These rooms are not built yet.
-        room = new RoomEmpty;
+        room = new RoomEmpty(0, MENU_CREDITS);
         break;
     default:
-        // The table room stands here until it is built: its background in the colour scheme.
-        room = new RoomEmpty(TABLE_BACKGROUND + colorScheme());
-        table = true;
+        room = new RoomPoker(int16_t(colorScheme()), shell);
         break;
     }
     if (!room) {
@@ -133,18 +136,6 @@ void PokerGame::changeRoom(int roomNumber) {
     }
     currentRoom = room;
     room->init();
-    if (table && playerNotChosen)
-        askForPlayer();
-}
-
-void PokerGame::askForPlayer() {
-    // Until the table room comes with its panels, the plain table room asks for a player here, with
-    // no Cancel. The panels join the room on screen, which owns them: a game object that is not the
-    // program's has none.
-    if (currentGameRoom() != currentRoom)
-        return;
-    if (SelectPlayerPanel* select = SelectPlayerPanel::makeWithNewPlayerPanel())
-        select->open(nullptr, 1, 0);
 }
 
 void PokerGame::keepResumeTable(SavedTableRecord* record, int fromAtm) {

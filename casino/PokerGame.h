@@ -3,6 +3,7 @@
 #include "casino/PlayerDatabase.h"
 #include "casino/PokerGameServices.h"
 #include "casino/PokerPanelServices.h"
+#include "casino/PokerShellServices.h"
 #include "engine/Game.h"
 
 #include <cstdint>
@@ -55,14 +56,12 @@ public:
     int cardSpeed = 2;
     int attitude = 4;
     int sex = 1;
-    // What the table asks of the game object.
+    // What the table and the table room ask of the game object.
     PokerGameServices services{*this};
     // What the table's panels ask of it.
     PokerPanelServices panelServices{*this};
-
-private:
-    // The player selection before the first table.
-    void askForPlayer();
+    // What the table room asks of it.
+    PokerShellServices shell{*this};
 };
 
 // The game object as a poker game; null when there is none or it is another game.

@@ -1,11 +1,17 @@
 #pragma once
 
-#include "engine/RoomBase.h"
+#include "tableroom/RoomCasino.h"
 
-// The room for a number whose own room is not built yet: its background only (black without one),
-// taking no input.
-class RoomEmpty : public RoomBase {
+// The room for a number whose own room is not built yet: its background only (black without one)
+// and, for a room that has a menu bar of its own, that menu, with Exit and the way back to the table.
+class RoomEmpty : public RoomCasino {
 public:
-    explicit RoomEmpty(int background = 0) { setBackground(background); }
+    explicit RoomEmpty(int background = 0, int menu = 0) : menuBar(menu) { setBackground(background); }
     ~RoomEmpty() override = default;
+
+    void init() override;
+    // The ATM menu's "&Leave ATM" goes back to the table; its other commands wait for the ATM.
+    void command(int commandId) override;
+
+    int menuBar;
 };

@@ -19,7 +19,9 @@ constexpr int ROW_PITCH = 29;
 
 } // namespace
 
-HighScorePanel::HighScorePanel(ConfirmAsker* confirmation) : DialogPanel(0, 1), confirmation(confirmation) {}
+HighScorePanel::HighScorePanel(ConfirmAsker* confirmation) : DialogPanel(0, 1), confirmation(confirmation) {
+    clearQuestion.highScorePanel = this;
+}
 
 void HighScorePanel::build() {
     setBackground(BACKGROUND);
@@ -70,7 +72,6 @@ void HighScorePanel::onOK() {
 void HighScorePanel::onCancel() {
     setResult(PANEL_CANCEL);
     if (confirmation && theTable) {
-        clearQuestion.mode = CONFIRM_CLEAR_HIGH_SCORES;
         std::snprintf(clearQuestion.title, sizeof clearQuestion.title, "%s", "Clear High Scores");
         std::snprintf(clearQuestion.lines[0], sizeof clearQuestion.lines[0], "%s",
                       "Are you sure you want to\nclear the high scores for\nthis tournament?");
@@ -78,15 +79,4 @@ void HighScorePanel::onCancel() {
         confirmation->ask(clearQuestion);
     }
     hide();
-}
-
-void HighScorePanel::ClearQuestion::yes() {
-    if (!theTable)
-        return;
-    theTable->clearHighScores();
-    theTable->refreshHighScores();
-}
-
-void HighScorePanel::ClearQuestion::no() {
-    panel.open();
 }

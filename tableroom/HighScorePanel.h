@@ -2,7 +2,7 @@
 
 #include "engine/DialogPanel.h"
 #include "table/HighScoreTable.h"
-#include "tableroom/ConfirmQuestion.h"
+#include "tableroom/ClearHighScoresQuestion.h"
 
 class TextLabel;
 struct HighScoreRows;
@@ -38,18 +38,8 @@ public:
     // The table model's rows, title and all, then the panel opens.
     void showRows(const HighScoreRows& rows);
 
-    // Its Yes clears the tournament shown last and shows the panel again, filled anew; its No
-    // brings the panel back unchanged.
-    class ClearQuestion : public ConfirmQuestion {
-    public:
-        explicit ClearQuestion(HighScorePanel& panel) : panel(panel) {}
-        void yes() override;
-        void no() override;
-        HighScorePanel& panel;
-    };
-
     ConfirmAsker* confirmation;
-    ClearQuestion clearQuestion{*this};
+    ClearHighScoresQuestion clearQuestion;
     TextLabel* titleLabel = nullptr;
     TextLabel* nameLabels[HIGH_SCORE_PLACES] = {};
     TextLabel* amountLabels[HIGH_SCORE_PLACES] = {};

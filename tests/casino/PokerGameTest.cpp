@@ -12,6 +12,7 @@
 #include "table/TableServices.h"
 #include "tableroom/ControlSettings.h"
 #include "tableroom/HallMilestone.h"
+#include "tableroom/RoomPoker.h"
 
 #include <cstring>
 #include <filesystem>
@@ -53,14 +54,16 @@ TEST_F(PokerGameTest, TheFirstRoomComesFromTheSettingsOrTheLaunch) {
     }
 }
 
-TEST_F(PokerGameTest, RoomsAreBuiltByNumberWithAnEmptyRoomForTheOthers) {
+TEST_F(PokerGameTest, RoomsAreBuiltByNumberWithTheTableForTheOthers) {
     theApp = new PokerApp(PokerGame::create);
     auto* game = static_cast<PokerGame*>(PokerGame::create());
+    theGame = game;
     game->changeRoom(ROOM_EXIT);
     EXPECT_NE(dynamic_cast<RoomExit*>(game->currentRoom), nullptr);
     game->changeRoom(12345);
-    EXPECT_NE(dynamic_cast<RoomEmpty*>(game->currentRoom), nullptr);
+    EXPECT_NE(dynamic_cast<RoomPoker*>(game->currentRoom), nullptr);
     delete game;
+    theGame = nullptr;
     PokerApp* app = theApp;
     theApp = nullptr;
     delete app;
@@ -206,13 +209,22 @@ TEST_F(PokerGameObjectTest, TheFactoryBuildsTheTableInItsColourSchemeForEveryOth
         int background;
     };
     for (const Case& c : {Case{"7", ROOM_POKER, 3100}, Case{"-1", ROOM_POKER, 3100},
-                          Case{"2", ROOM_POKER, 3102}, Case{"3", 12345, 3103}, Case{"1", ROOM_ATM, 0},
-                          Case{"1", ROOM_CREDITS, 0}, Case{"1", ROOM_POKER_ZARN, 0}}) {
+                          Case{"2", ROOM_POKER, 3102}, Case{"3", 12345, 3103}}) {
         build(std::string("ColorScheme=") + c.scheme + "\n");
         enter(c.room);
-        ASSERT_NE(dynamic_cast<RoomEmpty*>(game->currentRoom), nullptr) << c.room;
-        EXPECT_EQ(game->currentRoom->backgroundId, c.background) << c.scheme << " " << c.room;
+        auto* table = dynamic_cast<RoomPoker*>(game->currentRoom);
+        ASSERT_NE(table, nullptr) << c.room;
+        EXPECT_EQ(table->backgroundId, c.background) << c.scheme << " " << c.room;
+        EXPECT_EQ(table->colorScheme(), c.background - 3100) << c.scheme << " " << c.room;
         EXPECT_EQ(game->currentRoomId(), c.room);
+        destroy();
+    }
+    // The rooms still to come stand empty, with their menus' way back to the table.
+    for (int room : {ROOM_ATM, ROOM_CREDITS, ROOM_POKER_ZARN}) {
+        build("ColorScheme=1\n");
+        enter(room);
+        ASSERT_NE(dynamic_cast<RoomEmpty*>(game->currentRoom), nullptr) << room;
+        EXPECT_EQ(game->currentRoom->backgroundId, 0) << room;
         destroy();
     }
     build();

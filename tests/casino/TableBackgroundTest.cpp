@@ -65,8 +65,9 @@ TEST_F(TableBackgroundTest, TheTableShowsItsFeltInItsOwnColours) {
         ASSERT_EQ(rgb.size(), size_t(640) * 480 * 3) << c.name;
         assets::writePng(std::string(YARLO_TEST_OUTPUT) + "/table-" + c.name + ".png", 640, 480, rgb);
 
-        // The middle of the table is felt: clearly green on scheme 0, clearly red on scheme 1.
-        const size_t centre = (size_t(240) * 640 + 320) * 3;
+        // The felt between the seats and the panels in the middle: clearly green on scheme 0, clearly
+        // red on scheme 1.
+        const size_t centre = (size_t(300) * 640 + 200) * 3;
         const int red = rgb[centre], green = rgb[centre + 1], blue = rgb[centre + 2];
         if (c.scheme == 0) {
             EXPECT_GT(green, red + 40) << c.name;

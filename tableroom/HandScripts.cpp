@@ -1,0 +1,31 @@
+#include "tableroom/HandScripts.h"
+
+namespace {
+
+HandScriptMaker dealStandIn = nullptr;
+HandScriptMaker playStandIn = nullptr;
+
+} // namespace
+
+void setHandScriptMakers(HandScriptMaker deal, HandScriptMaker play) {
+    dealStandIn = deal;
+    playStandIn = play;
+}
+
+Script* makeDealScript(GameFamily family) {
+    if (dealStandIn)
+        return dealStandIn(family);
+    // The families' deal scripts are made here as they come: Deal5CardDrawScript for
+    // FAMILY_NETWORK_DRAW, DealDrawScript for FAMILY_DRAW, DealStudScript for FAMILY_STUD and
+    // DealBoardScript for FAMILY_BOARD.
+    return nullptr;
+}
+
+Script* makePlayScript(GameFamily family) {
+    if (playStandIn)
+        return playStandIn(family);
+    // The families' play scripts are made here as they come: Poker5CardDrawPlayScript for
+    // FAMILY_NETWORK_DRAW, PokerDrawPlayScript for FAMILY_DRAW, PokerStudPlayScript for FAMILY_STUD
+    // and PokerBoardPlayScript for FAMILY_BOARD.
+    return nullptr;
+}
