@@ -172,6 +172,8 @@ TEST_F(TableRoomTest, AClickOnTheFeltCutsShortTheClipsOfTheSeatWhoseTurnItIs) {
     step("clicks", [] {
         int cuts = 0;
         Player* seat = table()->getSeat(2);
+        // The seat owns its character: the drawn one gives way to the counting one.
+        delete seat->character;
         seat->character = new CountingCharacter(cuts);
         struct Case {
             int32_t currentSeat;
