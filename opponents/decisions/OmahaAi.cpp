@@ -133,7 +133,7 @@ void beginPreflop(const BoardAiView& view, const BoardAiAccessors& game) {
     Memory::roundAnalysed[view.seat] = 0;
 }
 
-// The seat beats no holding it cannot tie on the river: in Hi-Lo it is enough to be sure of one half.
+// On the river no holding beats the seat (ties aside); in Hi-Lo a half nobody can take from it is enough.
 bool sureWinner(int16_t seat, bool hiLo) {
     const int32_t* losses = Memory::lossCount[seat];
     const int32_t* ties = Memory::tieCount[seat];
