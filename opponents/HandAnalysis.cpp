@@ -113,23 +113,34 @@ HandValue bestOmahaHandValue(const CardList& hole, const CardList& board, int hi
 }
 
 HandValue bestOmahaLowHand(const CardList& hole, const CardList& board) {
-    const LowRankCounts inHole(hole);
-    const LowRankCounts onBoard(board);
-    int holeRanks = 0, boardRanks = 0, eitherRanks = 0;
+    return bestOmahaLowOfRanks(lowRankMask(hole), lowRankMask(board));
+}
+
+uint16_t lowRankMask(const CardList& cards) {
+    uint16_t mask = 0;
+    for (CardCode card : cards)
+        mask = static_cast<uint16_t>(mask | 1u << card.rank().lowRank());
+    return mask;
+}
+
+HandValue bestOmahaLowOfRanks(uint16_t holeRanks, uint16_t boardRanks) {
+    auto inHole = [&](int rank) { return (holeRanks >> rank & 1) != 0; };
+    auto onBoard = [&](int rank) { return (boardRanks >> rank & 1) != 0; };
+    int holeCount = 0, boardCount = 0, eitherCount = 0;
     for (int rank = 1; rank <= 8; ++rank) {
-        holeRanks += inHole.of[rank] > 0;
-        boardRanks += onBoard.of[rank] > 0;
-        eitherRanks += inHole.of[rank] > 0 || onBoard.of[rank] > 0;
+        holeCount += inHole(rank);
+        boardCount += onBoard(rank);
+        eitherCount += inHole(rank) || onBoard(rank);
     }
-    if (holeRanks < 2 || boardRanks < 3 || eitherRanks < 5)
+    if (holeCount < 2 || boardCount < 3 || eitherCount < 5)
         return EIGHT_OR_BETTER_QUALIFIER;
 
     // One upward pass: a rank on both sides stays open until the other ranks force it to a side.
     int ranks[5];
     int taken = 0, holeOnly = 0, boardOnly = 0, either = 0;
     for (int rank = 1; rank <= 8 && taken < 5; ++rank) {
-        const bool h = inHole.of[rank] > 0;
-        const bool b = onBoard.of[rank] > 0;
+        const bool h = inHole(rank);
+        const bool b = onBoard(rank);
         if (h && b) {
             ++either;
         } else if (h && holeOnly < 2) {
@@ -150,6 +161,14 @@ HandValue bestOmahaLowHand(const CardList& hole, const CardList& board) {
         ranks[taken++] = rank;
     }
     return lowValueOfRanks(ranks);
+}
+
+CardSet unseenCards(const CardList& hole, const CardList& board) {
+    CardSet unseen;
+    unseen.fill();
+    unseen.removeHand(hole);
+    unseen.removeHand(board);
+    return unseen;
 }
 
 HandValue lowHandValue(const CardList& cards) {

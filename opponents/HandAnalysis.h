@@ -2,7 +2,10 @@
 
 #include "cards/CardCode.h"
 #include "cards/CardList.h"
+#include "cards/CardSet.h"
 #include "cards/HandValue.h"
+
+#include <cstdint>
 
 // Hand values beyond a plain evaluation: Omaha hands of exactly two hole and three board cards,
 // ace-to-five lows of any number of cards, and the split values that decide the second half of
@@ -26,6 +29,11 @@ HandValue bestOmahaHandValue(const CardList& hole, const CardList& board, int hi
 // The eight-or-better Omaha low of two hole ranks and three board ranks, all five distinct; exactly
 // the qualifier (which never wins) when no such low exists.
 HandValue bestOmahaLowHand(const CardList& hole, const CardList& board);
+// The same from the low ranks present on each side, bit r for the low rank r (1 the ace .. 13 the
+// king): the enumerations judge every holding without building its list.
+HandValue bestOmahaLowOfRanks(uint16_t holeRanks, uint16_t boardRanks);
+// The low ranks present among the cards as such a mask.
+uint16_t lowRankMask(const CardList& cards);
 
 // The ace-to-five low of any number of cards: the five lowest distinct ranks, or, with fewer than
 // five, the low evaluation of all the cards (pairs and all). No qualifier is applied.
@@ -36,3 +44,17 @@ HandValue lowHandValue(const CardList& cards);
 HandValue highSpadeValue(const CardList& cards);
 HandValue queenOfSpadesValue(const CardList& cards);
 HandValue suitSplitValue(const CardList& cards, SuitCode suit, int high);
+
+// The cards a seat cannot see: the deck less its hole cards and the board.
+CardSet unseenCards(const CardList& hole, const CardList& board);
+
+// Every unordered pair of the set's cards, each once, as the enumerations of opponent holdings walk
+// them (the first card taken from the set, the second from what remains after it).
+template <typename Visit> void forEachPairOf(CardSet cards, Visit&& visit) {
+    CardCode first, second;
+    while (cards.takeNext(first)) {
+        CardSet rest = cards;
+        while (rest.takeNext(second))
+            visit(first, second);
+    }
+}

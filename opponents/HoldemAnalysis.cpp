@@ -2,6 +2,7 @@
 
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
+#include "opponents/HandAnalysis.h"
 
 namespace {
 
@@ -64,14 +65,6 @@ struct BoardLayout {
     }
 };
 
-CardSet unseenCards(const CardList& hole, const CardList& board) {
-    CardSet unseen;
-    unseen.fill();
-    unseen.removeHand(hole);
-    unseen.removeHand(board);
-    return unseen;
-}
-
 } // namespace
 
 StartClass holdemStartClass(const CardList& hole) {
@@ -86,23 +79,18 @@ void holdemHandStrength(const CardList& hole, const CardList& board, int32_t& lo
     BoardLayout layout(hole, board);
     const HandValue own = layout.ownValue();
 
-    CardSet unseen = unseenCards(hole, board);
-    CardCode first, second;
-    while (unseen.takeNext(first)) {
-        CardSet rest = unseen;
-        while (rest.takeNext(second)) {
-            // The class test is cheaper than an evaluation, so it comes first.
-            if (classFilter >= 1 && startClassOf(first, second) != classFilter)
-                continue;
-            const HandValue theirs = layout.holdingValue(first, second);
-            if (theirs > own)
-                ++losses;
-            else if (theirs == own)
-                ++ties;
-            else
-                ++wins;
-        }
-    }
+    forEachPairOf(unseenCards(hole, board), [&](CardCode first, CardCode second) {
+        // The class test is cheaper than an evaluation, so it comes first.
+        if (classFilter >= 1 && startClassOf(first, second) != classFilter)
+            return;
+        const HandValue theirs = layout.holdingValue(first, second);
+        if (theirs > own)
+            ++losses;
+        else if (theirs == own)
+            ++ties;
+        else
+            ++wins;
+    });
 }
 
 void holdemHandPotential(const CardList& hole, const CardList& board, int32_t& strongDraws,

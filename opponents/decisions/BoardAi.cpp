@@ -156,6 +156,19 @@ void boardAiDrawHandFactors(int16_t seat, bool withDrawFactor) {
         BoardAiSeatMemory::opponentFactor[seat][i] = sumOfDraws(25, 3, 51);
 }
 
+void boardAiRevisitRound(const BoardAiView& view, int16_t round, int16_t dealtIn, int16_t stillIn,
+                         BoardAiWinEstimate estimate) {
+    const int16_t seat = view.seat;
+    const int16_t intent = BoardAiSeatMemory::intent[seat];
+    const bool planStartsOver = stillIn != BoardAiSeatMemory::stillInAtAnalysis[seat] &&
+                                intent != INTENT_SURE_WINNER && intent != INTENT_CALL_DOWN;
+    if (planStartsOver)
+        BoardAiSeatMemory::stillInAtAnalysis[seat] = stillIn;
+    BoardAiSeatMemory::winEstimate[seat] = estimate(view, round, dealtIn);
+    if (planStartsOver)
+        BoardAiSeatMemory::intent[seat] = INTENT_PRICE_RIGHT;
+}
+
 double boardAiBettingFactor(const BoardAiView& view, const BoardAiAccessors& game, int16_t potIndex) {
     const BettingPot& pot = *view.pot;
     const SeatPersonality& player = *view.player;

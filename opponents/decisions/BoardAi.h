@@ -35,6 +35,8 @@ struct BoardAiAccessors {
 
 // The game's intent choice: 1 when it set an intent, 0 when not.
 using BoardAiChooseIntent = int (*)(const BoardAiView& view, int16_t stillIn);
+// The game's win estimate for the seat.
+using BoardAiWinEstimate = double (*)(const BoardAiView& view, int16_t round, int16_t dealtIn);
 
 // The grade 1..3 of a value intent (3..5) or a bluff intent (10..12); 0 for any other intent.
 int16_t boardAiGrade(int16_t intent);
@@ -53,6 +55,11 @@ AiAction boardAiStealTest(const BoardAiView& view, const BoardAiAccessors& game)
 int16_t boardAiRoundBluffOffset(const BoardAiView& view, const BoardAiAccessors& game, bool lastRound);
 // The per-hand factors, drawn at the first analysis after the flop.
 void boardAiDrawHandFactors(int16_t seat, bool withDrawFactor);
+
+// A later turn of the seat in a round already analysed: the estimate is made afresh, and when someone
+// folded since the analysis the plan starts over, unless it is to call down or a sure win.
+void boardAiRevisitRound(const BoardAiView& view, int16_t round, int16_t dealtIn, int16_t stillIn,
+                         BoardAiWinEstimate estimate);
 
 // How strongly an opponent's betting this hand says he holds something: 1 plus his weighted raises
 // and calls, this round and before it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "opponents/OmahaAnalysis.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +61,10 @@ struct BoardAiSeatMemory {
     static inline double standing[BOARD_AI_SEATS] = {};
     static inline double splitChance[BOARD_AI_SEATS] = {};
     static inline double drawPotential[BOARD_AI_SEATS] = {};
+    // Omaha: the outcomes of the board cards to come by what they let the seat make (OmahaOut), and
+    // for Hi-Lo by the low they allow (OmahaLowOut).
+    static inline int32_t highOuts[BOARD_AI_SEATS][OMAHA_OUTS] = {};
+    static inline int32_t lowOuts[BOARD_AI_SEATS][OMAHA_LOW_OUTS] = {};
 
     // Every seat back to the values above, as the program starts (resetGlobals, engine/Globals.h).
     static void reset() {
@@ -80,6 +86,8 @@ struct BoardAiSeatMemory {
         fill(standing, 0.0);
         fill(splitChance, 0.0);
         fill(drawPotential, 0.0);
+        fill(highOuts, 0);
+        fill(lowOuts, 0);
     }
 
 private:

@@ -33,3 +33,10 @@ BoardAiView boardAiViewOf(const PokerTable& table, int16_t seat) {
     }
     return view;
 }
+
+bool boardAiCurrentSeatView(BoardAiView& view) {
+    if (!theTable || !theTable->getSeat(theTable->getCurrentSeat()))
+        return false;
+    view = boardAiViewOf(*theTable, static_cast<int16_t>(theTable->getCurrentSeat()));
+    return true;
+}

@@ -36,3 +36,7 @@ struct BoardAiView {
 // The view of the table for the seat whose turn it is: its hole cards, the board seat's cards, the
 // venue, the pot and every occupied seat still taking part in the hand, as the play scripts keep them.
 BoardAiView boardAiViewOf(const PokerTable& table, int16_t seat);
+
+// The same for the table's current seat (theTable), as the play scripts call the decisions; false
+// when there is no table or no seat to act.
+bool boardAiCurrentSeatView(BoardAiView& view);

@@ -135,20 +135,10 @@ AiAction holdemAiPreflop(const BoardAiView& view, int16_t, int16_t dealtIn, int1
 
 AiAction holdemAiPostflop(const BoardAiView& view, int16_t round, int16_t dealtIn, int16_t stillIn) {
     const int16_t seat = view.seat;
-    if (Memory::roundAnalysed[seat] != round) {
+    if (Memory::roundAnalysed[seat] != round)
         analyseRound(view, round, dealtIn, stillIn);
-    } else {
-        const int16_t intent = Memory::intent[seat];
-        // Someone folded since the analysis: the plan starts over, unless it is to call down or a sure win.
-        if (stillIn != Memory::stillInAtAnalysis[seat] && intent != INTENT_SURE_WINNER &&
-            intent != INTENT_CALL_DOWN) {
-            Memory::stillInAtAnalysis[seat] = stillIn;
-            Memory::winEstimate[seat] = holdemAiWinEstimate(view, round, dealtIn);
-            Memory::intent[seat] = INTENT_PRICE_RIGHT;
-        } else {
-            Memory::winEstimate[seat] = holdemAiWinEstimate(view, round, dealtIn);
-        }
-    }
+    else
+        boardAiRevisitRound(view, round, dealtIn, stillIn, &holdemAiWinEstimate);
     return boardAiActByIntent(view, HOLDEM_AI_ACCESSORS, round >= RIVER, stillIn, &holdemAiChooseIntent);
 }
 

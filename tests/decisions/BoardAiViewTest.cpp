@@ -1,6 +1,7 @@
 #include "opponents/decisions/BoardAiView.h"
 
 #include "opponents/decisions/HoldemAi.h"
+#include "opponents/decisions/OmahaAi.h"
 #include "support/ScriptedDraws.h"
 #include "support/TableFakes.h"
 #include "table/Player.h"
@@ -55,11 +56,21 @@ TEST(BoardAiViewTest, TheTableEntryDecidesForTheCurrentSeat) {
     table.pot.bet(10);
     table.setCurrentSeat(1);
     draws.answerAll(false);
-    BoardAiSeatMemory::roundAnalysed[1] = -1;
-    const AiAction action = holdemAiDecide(0, 8, 8);
-    // Owing a bet it may call, raise or fold, never check.
-    EXPECT_TRUE(action == AI_CALL || action == AI_RAISE || action == AI_FOLD) << action;
-    EXPECT_EQ(boardAiCurrentPlayer, table.getSeat(1));
+    // Every game's entry, the Omaha games' too.
+    AiAction (*const entries[])(int16_t, int16_t, int16_t) = {&holdemAiDecide, &omahaAiDecide,
+                                                              &omahaHiLoAiDecide};
+    for (auto entry : entries) {
+        BoardAiSeatMemory::roundAnalysed[1] = -1;
+        boardAiCurrentPlayer = nullptr;
+        const AiAction action = entry(0, 8, 8);
+        // Owing a bet it may call, raise or fold, never check.
+        EXPECT_TRUE(action == AI_CALL || action == AI_RAISE || action == AI_FOLD) << action;
+        EXPECT_EQ(boardAiCurrentPlayer, table.getSeat(1));
+    }
+    // Without a table there is no seat to act for.
+    f.destroy();
+    for (auto entry : entries)
+        EXPECT_EQ(entry(0, 8, 8), AI_CHECK);
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+// Time of one Omaha or Omaha Hi-Lo decision, which the play script makes synchronously inside a frame.
+// The slowest is the first turn of a betting round after the flop, when the seat's hand is judged
+// against every two-card holding and the outs of the cards to come are counted; on the river each
+// holding takes ten board triples, and Hi-Lo judges the lows as well. Later turns of the round
+// reuse that analysis.
+#include "cards/CardList.h"
+#include "opponents/SeatPersonality.h"
+#include "opponents/decisions/BoardAiSeatMemory.h"
+#include "opponents/decisions/OmahaAi.h"
+#include "table/BettingPot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+CardList cards(std::initializer_list<CardCode> codes) {
+    CardList list;
+    for (CardCode c : codes)
+        list.add(c);
+    return list;
+}
+
+// Eight seats: seats 0..6 have bet, raised and called; seat 7 is to act with A K J T, two hearts,
+// on a board of 9, 2 and 5 of hearts and more.
+struct OmahaTable {
+    std::unique_ptr<SeatPersonality> players[BOARD_AI_SEATS];
+    BettingPot pot;
+    BoardAiView view;
+
+    explicit OmahaTable(int16_t boardCards) {
+        for (auto& p : players)
+            p = std::make_unique<SeatPersonality>();
+        pot.beginHand(BOARD_AI_SEATS);
+        pot.beginRound(0, 3);
+        pot.bet(10);
+        pot.raise(10);
+        for (int i = 0; i < 5; ++i)
+            pot.call();
+        for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
+            view.inHand[s] = true;
+            view.potIndex[s] = s;
+        }
+        view.seat = 7;
+        view.player = players[7].get();
+        view.pot = &pot;
+        view.hole = cards(
+            {CardCode::compose(CARD_RANK_ACE, SUIT_HEARTS), CardCode::compose(CARD_RANK_KING, SUIT_HEARTS),
+             CardCode::compose(CARD_RANK_JACK, SUIT_CLUBS), CardCode::compose(CARD_RANK_TEN, SUIT_SPADES)});
+        const CardCode board[5] = {
+            CardCode::compose(CARD_RANK_NINE, SUIT_HEARTS), CardCode::compose(CARD_RANK_TWO, SUIT_HEARTS),
+            CardCode::compose(CARD_RANK_FIVE, SUIT_DIAMONDS), CardCode::compose(CARD_RANK_QUEEN, SUIT_CLUBS),
+            CardCode::compose(CARD_RANK_FOUR, SUIT_SPADES)};
+        for (int16_t i = 0; i < boardCards; ++i)
+            view.board.add(board[i]);
+    }
+};
+
+using Decide = AiAction (*)(const BoardAiView& view, int16_t round, int16_t dealtIn, int16_t stillIn);
+
+void firstTurn(benchmark::State& state, Decide decide) {
+    const auto round = static_cast<int16_t>(state.range(0));
+    OmahaTable table(round);
+    int actions = 0;
+    for (auto _ : state) {
+        BoardAiSeatMemory::roundAnalysed[7] = -1;
+        actions += decide(table.view, round, 8, 8);
+    }
+    benchmark::DoNotOptimize(actions);
+}
+
+void laterTurn(benchmark::State& state, Decide decide) {
+    const auto round = static_cast<int16_t>(state.range(0));
+    OmahaTable table(round);
+    BoardAiSeatMemory::roundAnalysed[7] = -1;
+    decide(table.view, round, 8, 8);
+    int actions = 0;
+    for (auto _ : state)
+        actions += decide(table.view, round, 8, 8);
+    benchmark::DoNotOptimize(actions);
+}
+
+void omahaFirstTurn(benchmark::State& state) {
+    firstTurn(state, &omahaAiDecide);
+}
+void omahaHiLoFirstTurn(benchmark::State& state) {
+    firstTurn(state, &omahaHiLoAiDecide);
+}
+void omahaHiLoLaterTurn(benchmark::State& state) {
+    laterTurn(state, &omahaHiLoAiDecide);
+}
+
+// The argument is the round: the board cards dealt (3 the flop, 4 the turn, 5 the river).
+BENCHMARK(omahaFirstTurn)->DenseRange(3, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(omahaHiLoFirstTurn)->DenseRange(3, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(omahaHiLoLaterTurn)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
