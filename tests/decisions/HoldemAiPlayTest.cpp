@@ -3,6 +3,7 @@
 #include "engine/RandomPool.h"
 #include "support/BoardAiTable.h"
 #include "support/FullDeck.h"
+#include "support/PotActions.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,6 @@ struct PlayLog {
     int decisions[5] = {};
     int byRound[6] = {};
 };
-
-bool legal(const BettingPot& pot, AiAction action) {
-    switch (action) {
-    case AI_CHECK:
-    case AI_BET:
-        return pot.canCheck();
-    case AI_CALL:
-    case AI_FOLD:
-        return !pot.canCheck() && pot.facingBet();
-    case AI_RAISE:
-        return pot.canRaise();
-    default:
-        return false;
-    }
-}
 
 void playHand(std::mt19937& rng, PlayLog& log) {
     const auto seats = static_cast<int16_t>(std::uniform_int_distribution<int>(2, 8)(rng));
@@ -84,7 +70,8 @@ void playHand(std::mt19937& rng, PlayLog& log) {
             table.players[seat].setBetStyle(0);
 
             const AiAction action = holdemAiDecide(table.view, round, seats, stillIn);
-            ASSERT_TRUE(legal(pot, action)) << "action " << action << " round " << round << " seat " << seat;
+            ASSERT_TRUE(potAllows(pot, action))
+                << "action " << action << " round " << round << " seat " << seat;
             if (action == AI_BET || action == AI_RAISE) {
                 ASSERT_GE(table.players[seat].getBetStyle(), 1);
                 ASSERT_LE(table.players[seat].getBetStyle(), 3);
@@ -93,37 +80,14 @@ void playHand(std::mt19937& rng, PlayLog& log) {
             ++log.decisions[action];
             ++log.byRound[round == 0 ? 0 : round - 2];
 
-            // What the action costs; a seat short of it goes all-in with what it has left.
-            const int owed = pot.amountToCall();
-            const int cost = action == AI_CALL    ? owed
-                             : action == AI_BET   ? bet
-                             : action == AI_RAISE ? owed + bet
-                                                  : 0;
-            const bool short_ = cost >= money[seat];
-            PotResult result = POT_ROUND_OVER;
-            switch (action) {
-            case AI_FOLD:
-                result = pot.fold();
+            // A seat short of what the action costs goes all-in with what it has left.
+            const PotPayment paid = payIntoPot(pot, action, bet, money[seat]);
+            const PotResult result = paid.result;
+            if (action == AI_FOLD) {
                 table.view.inHand[seat] = false;
                 --stillIn;
-                break;
-            case AI_CHECK:
-                result = pot.check();
-                break;
-            case AI_CALL:
-                result = short_ ? pot.callAllIn(money[seat]) : pot.call();
-                break;
-            case AI_BET:
-                result = short_ ? pot.betAllIn(money[seat]) : pot.bet(bet);
-                break;
-            default:
-                result = !short_              ? pot.raise(bet)
-                         : money[seat] > owed ? pot.raiseAllIn(money[seat] - owed)
-                                              : pot.callAllIn(money[seat]);
-                break;
             }
-            allIn[seat] = short_ && action != AI_FOLD && action != AI_CHECK;
-            money[seat] -= short_ ? money[seat] : cost;
+            allIn[seat] = paid.allIn;
             ASSERT_NE(result, seat) << "the pot refused the action";
             if (result == POT_ONE_LEFT || result == POT_ALL_IN)
                 return;
