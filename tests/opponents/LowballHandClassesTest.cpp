@@ -134,13 +134,19 @@ TEST(LowballHandClassesTest, EveryHandAgreesWithItsRanksAndItsDraws) {
             right = right && drawClass == draw.byRank[highestKept];
             int flags[DRAW_HAND_SIZE];
             lowballDiscardFlags(hand, drawClass, flags);
-            int kept[5], n = 0;
-            for (int i = 0; i < 5; ++i)
-                if (!flags[i])
-                    kept[n++] = hand[i].rank().lowRank();
-            std::sort(kept, kept + n);
-            right = right && n == draw.kept && std::adjacent_find(kept, kept + n) == kept + n &&
-                    kept[n - 1] == highestKept;
+            int kept = 0, highest = 0;
+            uint32_t seen = 0;
+            bool distinctRanks = true;
+            for (int i = 0; i < 5; ++i) {
+                if (flags[i])
+                    continue;
+                const int r = hand[i].rank().lowRank();
+                distinctRanks = distinctRanks && !(seen & 1u << r);
+                seen |= 1u << r;
+                highest = std::max(highest, r);
+                ++kept;
+            }
+            right = right && kept == draw.kept && distinctRanks && highest == highestKept;
         }
         mismatches += !right;
     });
