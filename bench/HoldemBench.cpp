@@ -1,6 +1,7 @@
 // Time of one Texas Hold'em decision, which the play script makes synchronously inside a frame. The
 // slowest is the first turn of a betting round after the flop, when the seat's hand is analysed
 // against every holding of every class; later turns of the round reuse that analysis.
+#include "bench/BenchTables.h"
 #include "cards/CardList.h"
 #include "opponents/SeatPersonality.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
@@ -13,13 +14,6 @@
 
 namespace {
 
-CardList cards(std::initializer_list<CardCode> codes) {
-    CardList list;
-    for (CardCode c : codes)
-        list.add(c);
-    return list;
-}
-
 // Eight seats on the flop: seats 0..6 have bet, raised and called; seat 7 is to act.
 struct FlopTable {
     std::unique_ptr<SeatPersonality> players[BOARD_AI_SEATS];
@@ -29,12 +23,7 @@ struct FlopTable {
     FlopTable() {
         for (auto& p : players)
             p = std::make_unique<SeatPersonality>();
-        pot.beginHand(BOARD_AI_SEATS);
-        pot.beginRound(0, 3);
-        pot.bet(10);
-        pot.raise(10);
-        for (int i = 0; i < 5; ++i)
-            pot.call();
+        betRaisedAndCalled(pot, BOARD_AI_SEATS);
         for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
             view.inHand[s] = true;
             view.potIndex[s] = s;
@@ -42,11 +31,11 @@ struct FlopTable {
         view.seat = 7;
         view.player = players[7].get();
         view.pot = &pot;
-        view.hole = cards(
+        view.hole = benchCards(
             {CardCode::compose(CARD_RANK_ACE, SUIT_HEARTS), CardCode::compose(CARD_RANK_JACK, SUIT_HEARTS)});
-        view.board = cards({CardCode::compose(CARD_RANK_NINE, SUIT_HEARTS),
-                            CardCode::compose(CARD_RANK_TEN, SUIT_CLUBS),
-                            CardCode::compose(CARD_RANK_TWO, SUIT_HEARTS)});
+        view.board = benchCards({CardCode::compose(CARD_RANK_NINE, SUIT_HEARTS),
+                                 CardCode::compose(CARD_RANK_TEN, SUIT_CLUBS),
+                                 CardCode::compose(CARD_RANK_TWO, SUIT_HEARTS)});
     }
 };
 

@@ -7,3 +7,5 @@ class SeatPersonality;
 
 // The personality of the seat being decided for; every entry point of the decisions sets it first.
 extern SeatPersonality* boardAiCurrentPlayer;
+// The same for the draw-game decisions, whose memory of each seat is DrawAiSeatMemory.
+extern SeatPersonality* drawAiCurrentPlayer;
