@@ -3,9 +3,10 @@
 // the pot is cash, they are banknotes and the panel takes the kitchen's colours.
 #include "assets/BetPanelArt.h"
 
+#include "assets/ButtonArt.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
-#include "assets/PlayPanelKit.h"
+#include "assets/PanelStyle.h"
 #include "assets/PlayPanelLayout.h"
 #include "assets/PotArt.h"
 #include "assets/TextFace.h"
@@ -19,7 +20,7 @@ namespace assets {
 namespace {
 
 using namespace playlayout;
-using namespace playpanel;
+using namespace panel;
 
 // The amounts under the chips: condensed, so that "$25,000" fits a chip's 40 pixels.
 constexpr int AMOUNT_FONT = 10;
@@ -43,7 +44,7 @@ PanelColours kitchenPanelColours() {
 
 // The amount label (167,38) and the money-left label (167,70) print on fields with their captions
 // above them.
-Image8 betPanel(const PlayPanelPainter& p, bool raise) {
+Image8 betPanel(const PanelPainter& p, bool raise) {
     return p.panelPicture(
         BET_WIDTH, BET_HEIGHT,
         [&](const Canvas& c) {
@@ -128,7 +129,7 @@ void cashFace(const Canvas& c, int step) {
 
 // A chip key: the chip (or cash) and its amount printed under it; pressed, the chip sinks a pixel
 // and darkens.
-ArtPicture chipKey(const PlayPanelPainter& p, int set, int step) {
+ArtPicture chipKey(const PanelPainter& p, int set, int step) {
     const Step& s = STEPS[step];
     std::vector<Image8> cels;
     for (bool pressed : {false, true}) {
@@ -161,14 +162,17 @@ ArtPicture chipKey(const PlayPanelPainter& p, int set, int step) {
 
 } // namespace
 
-void addBetPanelPictures(std::vector<ArtPicture>& pictures, const PlayPanelPainter& painter) {
-    const PlayPanelPainter kitchen = painter.withColours(kitchenPanelColours());
+void addBetPanelPictures(std::vector<ArtPicture>& pictures, const PanelPainter& painter) {
+    const PanelPainter kitchen = painter.withColours(kitchenPanelColours());
     pictures.push_back({3400, "Bet panel", PictureKind::Texture, false, betPanel(painter, false)});
-    pictures.push_back(playKeyPicture(painter, 3401, "Bet", {BET_KEY_WIDTH, BET_KEY_HEIGHT, "Bet"}, 2));
+    auto key = [](int width, int height, const char* label) {
+        return KeySpec{.width = width, .height = height, .label = label, .finish = KeyFinish::Walnut};
+    };
+    pictures.push_back(keyPicture(painter, 3401, "Bet", key(BET_KEY_WIDTH, BET_KEY_HEIGHT, "Bet"), 2));
     pictures.push_back(
-        playKeyPicture(painter, 3402, "Cancel bet", {BET_KEY_WIDTH, CANCEL_KEY_HEIGHT, "Cancel"}, 2));
-    pictures.push_back(playKeyPicture(painter, 3403, "Bet help", {CLEAR_WIDTH, CLEAR_HEIGHT, "Help"}, 3));
-    pictures.push_back(playKeyPicture(painter, 3404, "Clear bet", {CLEAR_WIDTH, CLEAR_HEIGHT, "Clear"}, 2));
+        keyPicture(painter, 3402, "Cancel bet", key(BET_KEY_WIDTH, CANCEL_KEY_HEIGHT, "Cancel"), 2));
+    pictures.push_back(keyPicture(painter, 3403, "Bet help", key(CLEAR_WIDTH, CLEAR_HEIGHT, "Help"), 3));
+    pictures.push_back(keyPicture(painter, 3404, "Clear bet", key(CLEAR_WIDTH, CLEAR_HEIGHT, "Clear"), 2));
     pictures.push_back({3405, "Raise panel", PictureKind::Texture, false, betPanel(painter, true)});
     for (int step = 0; step < 8; ++step)
         pictures.push_back(chipKey(painter, 0, step));

@@ -1,11 +1,13 @@
-// The standard panel buttons: a rounded, bevelled wooden key with a printed label, in the four
-// cels every button uses (normal, pressed, disabled, hover).
+// The panels' keys: a rounded, bevelled wooden key with a printed label or icon, in the four cels
+// every button uses (normal, pressed, disabled, hover); the standard OK, Cancel and Help buttons
+// are three of them.
 #include "assets/ButtonArt.h"
 
 #include "assets/Art.h"
 #include "assets/Canvas.h"
 #include "assets/FontFace.h"
 #include "assets/PaletteMapper.h"
+#include "assets/PanelStyle.h"
 
 #include <cairo.h>
 
@@ -18,42 +20,66 @@ namespace assets {
 
 namespace {
 
-struct Colour {
-    double r, g, b;
-};
-
-Colour rgb(int r, int g, int b) {
-    return {r / 255.0, g / 255.0, b / 255.0};
-}
-
 // How one visual state looks.
-struct ButtonLook {
+struct KeyLook {
     Colour top, bottom;       // body gradient
     Colour light, dark;       // bevel edges (swapped when pressed)
     Colour label, labelShade; // printed label and its drop shadow
     int labelShift;           // a pressed key moves its label down and right
 };
 
-const Colour OUTLINE = rgb(20, 14, 8);
+const Colour OUTLINE{20, 14, 8};
 
-// The panel buttons' four looks: normal, pressed, disabled, hover.
-const ButtonLook looks[4] = {
+// The standard keys' four looks: normal, pressed, disabled, hover.
+const KeyLook STANDARD_LOOKS[4] = {
     // normal
-    {rgb(132, 92, 52), rgb(78, 50, 26), rgb(214, 172, 112), rgb(48, 30, 14), rgb(252, 242, 210),
-     rgb(30, 18, 8), 0},
+    {{132, 92, 52}, {78, 50, 26}, {214, 172, 112}, {48, 30, 14}, {252, 242, 210}, {30, 18, 8}, 0},
     // pressed: lit from below, as if pushed into the panel
-    {rgb(70, 44, 22), rgb(112, 76, 42), rgb(40, 24, 10), rgb(150, 110, 66), rgb(240, 226, 190),
-     rgb(24, 14, 6), 1},
+    {{70, 44, 22}, {112, 76, 42}, {40, 24, 10}, {150, 110, 66}, {240, 226, 190}, {24, 14, 6}, 1},
     // disabled: the colour drained out, the label faint
-    {rgb(104, 96, 88), rgb(74, 68, 62), rgb(150, 142, 132), rgb(52, 48, 44), rgb(150, 144, 134),
-     rgb(60, 56, 52), 0},
+    {{104, 96, 88}, {74, 68, 62}, {150, 142, 132}, {52, 48, 44}, {150, 144, 134}, {60, 56, 52}, 0},
     // hover: a warmer, brighter key with a golden label
-    {rgb(156, 112, 64), rgb(94, 62, 32), rgb(236, 196, 130), rgb(56, 36, 16), rgb(255, 226, 132),
-     rgb(30, 18, 8), 0},
+    {{156, 112, 64}, {94, 62, 32}, {236, 196, 130}, {56, 36, 16}, {255, 226, 132}, {30, 18, 8}, 0},
 };
 
-void setColour(cairo_t* cr, Colour c) {
-    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+// How many looks a finish has.
+int lookCount(KeyFinish finish) {
+    return finish == KeyFinish::Standard ? 4 : 3;
+}
+
+// The bodies of the other finishes: gradient top and bottom, light and dark bevel edges.
+const Colour MAHOGANY[4] = {{140, 60, 44}, {84, 30, 22}, {222, 150, 118}, {52, 18, 12}};
+const Colour BAIZE[4] = {{44, 128, 70}, {16, 72, 40}, {120, 196, 140}, {8, 36, 20}};
+
+// The normal look of each finish; the walnut ones are the standard keys' own.
+KeyLook normalLook(KeyFinish finish) {
+    KeyLook look = STANDARD_LOOKS[0];
+    const Colour* body = finish == KeyFinish::Mahogany ? MAHOGANY
+                         : finish == KeyFinish::Baize  ? BAIZE
+                                                       : nullptr;
+    if (body) {
+        look.top = body[0];
+        look.bottom = body[1];
+        look.light = body[2];
+        look.dark = body[3];
+    }
+    return look;
+}
+
+// A cel's look. The finishes other than the standard one keep its labels and its drained disabled
+// look; pressed, their body is lit from below by darkening their normal one.
+KeyLook lookOf(KeyFinish finish, int cel) {
+    if (finish == KeyFinish::Standard || cel == 2)
+        return STANDARD_LOOKS[cel];
+    const KeyLook normal = normalLook(finish);
+    if (cel == 0)
+        return normal;
+    KeyLook pressed = STANDARD_LOOKS[1];
+    pressed.top = scaleColour(normal.bottom, 0.9f);
+    pressed.bottom = scaleColour(normal.top, 0.85f);
+    pressed.light = scaleColour(normal.dark, 0.83f);
+    pressed.dark = scaleColour(normal.light, 0.7f);
+    return pressed;
 }
 
 // The label's coverage as an A8 surface, its pen at (0, ascender).
@@ -96,8 +122,8 @@ Image8 mapSurface(cairo_surface_t* surface, PaletteMapper& mapper) {
             auto channel = [&](int shift, double outline) {
                 return uint8_t(int((p >> shift) & 0xFF) + int(outline * 255 * (255 - a) / 255 + 0.5));
             };
-            image.at(x, y) =
-                mapper.indexOf({channel(16, OUTLINE.r), channel(8, OUTLINE.g), channel(0, OUTLINE.b)});
+            image.at(x, y) = mapper.indexOf({channel(16, OUTLINE.r / 255.0), channel(8, OUTLINE.g / 255.0),
+                                             channel(0, OUTLINE.b / 255.0)});
         }
     return image;
 }
@@ -149,40 +175,36 @@ void iconPath(cairo_t* cr, const IconShape& shape, double x, double y) {
     cairo_close_path(cr);
 }
 
-Image8 drawCel(const FontFace& face, const KeySpec& key, const ButtonLook& look, PaletteMapper& mapper) {
+// The key's body on its own canvas: a dark rim, the body inset by one pixel with its gradient, and
+// the bevel. Small keys get smaller corners so that their faces stay square enough for the label.
+void drawBody(const Canvas& canvas, const KeySpec& key, const KeyLook& look) {
+    cairo_t* cr = canvas.cr();
     const int w = key.width, h = key.height;
-    // Small keys get smaller corners so that their faces stay square enough for the label.
     const double radius = std::min(4.0, h / 5.0);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-
-    // Dark rim, then the body inset by one pixel with its gradient.
-    roundedRectPath(cr, 0, 0, w, h, radius);
-    setColour(cr, OUTLINE);
-    cairo_fill(cr);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, 1, 0, h - 1);
-    cairo_pattern_add_color_stop_rgb(body, 0, look.top.r, look.top.g, look.top.b);
-    cairo_pattern_add_color_stop_rgb(body, 1, look.bottom.r, look.bottom.g, look.bottom.b);
-    roundedRectPath(cr, 1, 1, w - 2, h - 2, radius - 1);
-    cairo_set_source(cr, body);
-    cairo_fill(cr);
-    cairo_pattern_destroy(body);
+    canvas.roundedRect(0, 0, w, h, radius);
+    canvas.fillWith(OUTLINE);
+    canvas.roundedRect(1, 1, w - 2, h - 2, radius - 1);
+    canvas.fillGradient({0, 1}, {0, double(h - 1)}, look.top, look.bottom);
 
     // Bevel: a light line along the top and left inside the rim, a dark one along the bottom and right.
     cairo_set_line_width(cr, 1);
-    setColour(cr, look.light);
+    canvas.setColour(look.light);
     cairo_move_to(cr, 2.5, h - 3.0);
     cairo_line_to(cr, 2.5, 2.5);
     cairo_line_to(cr, w - 3.0, 2.5);
     cairo_stroke(cr);
-    setColour(cr, look.dark);
+    canvas.setColour(look.dark);
     cairo_move_to(cr, 3.0, h - 2.5);
     cairo_line_to(cr, w - 2.5, h - 2.5);
     cairo_line_to(cr, w - 2.5, 3.0);
     cairo_stroke(cr);
+}
 
-    // The icon and the label side by side, centred; the label on its capital height so that every
-    // button's words sit alike.
+// The icon and the label in the bold face side by side, centred; the label on its capital height so
+// that every button's words sit alike.
+void drawFace(const Canvas& canvas, const FontFace& face, const KeySpec& key, const KeyLook& look) {
+    cairo_t* cr = canvas.cr();
+    const int w = key.width, h = key.height;
     const int textW = key.label.empty() ? 0 : face.textWidth(key.label);
     const IconShape icon = iconShape(key.icon, h, textW > 0);
     const double iconW = icon.width();
@@ -194,28 +216,21 @@ Image8 drawCel(const FontFace& face, const KeySpec& key, const ButtonLook& look,
         const double x = std::round(iconLeft) + look.labelShift;
         const double y = std::round((h - icon.height()) / 2) + look.labelShift;
         iconPath(cr, icon, x + 1, y + 1);
-        setColour(cr, look.labelShade);
-        cairo_fill(cr);
+        canvas.fillWith(look.labelShade);
         iconPath(cr, icon, x, y);
-        setColour(cr, look.label);
-        cairo_fill(cr);
+        canvas.fillWith(look.label);
     }
     if (textW > 0) {
         cairo_surface_t* mask = labelMask(face, key.label);
         const int capHeight = face.render('H').height;
         const int x = int(textLeft) + look.labelShift;
         const int y = (h + capHeight) / 2 - face.ascender() + look.labelShift;
-        setColour(cr, look.labelShade);
+        canvas.setColour(look.labelShade);
         cairo_mask_surface(cr, mask, x + 1, y + 1);
-        setColour(cr, look.label);
+        canvas.setColour(look.label);
         cairo_mask_surface(cr, mask, x, y);
         cairo_surface_destroy(mask);
     }
-
-    cairo_destroy(cr);
-    Image8 cel = mapSurface(surface, mapper);
-    cairo_surface_destroy(surface);
-    return cel;
 }
 
 const std::string& boldFaceFile() {
@@ -232,9 +247,24 @@ std::vector<Image8> keyCels(const KeySpec& key, int cels, const Palette256& pale
     }
     PaletteMapper mapper(palette);
     std::vector<Image8> images;
-    for (int cel = 0; cel < cels && cel < int(std::size(looks)); ++cel)
-        images.push_back(drawCel(face, key, looks[cel], mapper));
+    for (int cel = 0; cel < cels && cel < lookCount(key.finish); ++cel) {
+        const KeyLook look = lookOf(key.finish, cel);
+        Canvas canvas(key.width, key.height);
+        drawBody(canvas, key, look);
+        drawFace(canvas, face, key, look);
+        images.push_back(mapSurface(canvas.surface(), mapper));
+    }
     return images;
+}
+
+// The first cel as the picture, the rest as its further cels; a clear key when none was drawn.
+ArtPicture pictureOf(int number, const std::string& name, const KeySpec& key, std::vector<Image8> images) {
+    ArtPicture picture{number, name, PictureKind::Texture, false,
+                       images.empty() ? Image8(key.width, key.height, 0) : std::move(images.front())};
+    if (!images.empty())
+        picture.cels.assign(std::make_move_iterator(images.begin() + 1),
+                            std::make_move_iterator(images.end()));
+    return picture;
 }
 
 } // namespace
@@ -266,12 +296,29 @@ std::vector<Image8> drawKeyCels(const KeySpec& key, int cels) {
 }
 
 ArtPicture keyPicture(int number, const std::string& name, const KeySpec& key, int cels) {
-    std::vector<Image8> images = drawKeyCels(key, cels);
-    ArtPicture picture{number, name, PictureKind::Texture, false,
-                       images.empty() ? Image8(key.width, key.height, 0) : images[0]};
-    if (!images.empty())
-        picture.cels.assign(images.begin() + 1, images.end());
-    return picture;
+    return pictureOf(number, name, key, drawKeyCels(key, cels));
+}
+
+std::vector<Image8> drawKeyCels(const PanelPainter& painter, const KeySpec& key, int cels) {
+    std::vector<Image8> images;
+    for (int cel = 0; cel < cels && cel < lookCount(key.finish); ++cel) {
+        const KeyLook look = lookOf(key.finish, cel);
+        Canvas canvas(key.width, key.height);
+        drawBody(canvas, key, look);
+        Image8 image = canvas.toSprite(painter.matcher(), OUTLINE, 0.0f);
+        if (!key.label.empty()) {
+            const int shift = look.labelShift;
+            painter.print(image, cel == 2 ? panel::GREYED_FONT : panel::KEY_FONT, 2 + shift, 2 + shift,
+                          key.width - 4, key.height - 4, panel::CENTRED, key.label);
+        }
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
+ArtPicture keyPicture(const PanelPainter& painter, int number, const std::string& name, const KeySpec& key,
+                      int cels) {
+    return pictureOf(number, name, key, drawKeyCels(painter, key, cels));
 }
 
 void addPanelButtonPictures(std::vector<ArtPicture>& pictures) {

@@ -22,13 +22,14 @@ struct PanelText {
 };
 
 struct PanelLayout {
-    int background;
-    const char* name;
-    int x, y;          // the panel's place on the 640x480 play area
-    int buttons;       // the style of its standard buttons (0: none)
-    int cancelPicture; // the picture its Cancel button shows
-    std::vector<PanelView> views;
-    std::vector<PanelText> labels;
+    int background = 0;
+    const char* name = "";
+    int x = 0, y = 0;         // the panel's place on the 640x480 play area
+    int buttons = 0;          // the style of its standard buttons (0: none)
+    int cancelPicture = 8303; // the picture its Cancel button shows
+    int underlay = 3100;      // the table background a mock-up lays it on
+    std::vector<PanelView> views = {};
+    std::vector<PanelText> labels = {};
 };
 
 // Every panel our pictures are drawn for, the table's and the shell's.

@@ -3,7 +3,6 @@
 #include "assets/LabelPrinter.h"
 #include "assets/MasterPalette.h"
 #include "assets/PaletteMatcher.h"
-#include "engine/TextLabel.h"
 
 namespace assets {
 
@@ -41,8 +40,19 @@ StandardButtons standardButtons(int style, int panelWidth, int buttonWidth) {
 
 } // namespace panel
 
-PanelPainter::PanelPainter(PaletteMatcher& matcher, const std::vector<FontResource>& fonts)
-    : matcher_(matcher), fonts_(fonts) {}
+PanelColours slatePanelColours() {
+    return {pal::WOOD.at(16), pal::WOOD.at(6),  pal::WOOD.at(20), pal::WOOD.at(3),
+            pal::PANEL.at(2), pal::PANEL.at(1), pal::BRASS.at(6), pal::PANEL.at(6),
+            pal::PANEL.at(8), pal::PANEL.at(1), pal::PANEL.at(3)};
+}
+
+PanelPainter::PanelPainter(PaletteMatcher& matcher, const std::vector<FontResource>& fonts,
+                           const PanelColours& colours)
+    : matcher_(matcher), fonts_(fonts), colours_(colours) {}
+
+PanelPainter PanelPainter::withColours(const PanelColours& colours) const {
+    return PanelPainter(matcher_, fonts_, colours);
+}
 
 Colour PanelPainter::entry(uint8_t index) const {
     return toColour(matcher_.colour(index));
@@ -69,18 +79,19 @@ void PanelPainter::fill(const Canvas& canvas, int x, int y, int width, int heigh
 
 void PanelPainter::framedPanel(const Canvas& canvas) const {
     cairo_t* cr = canvas.cr();
+    const PanelColours& c = colours_;
     const int w = canvas.width(), h = canvas.height();
     const int f = panel::FRAME;
-    // Walnut, lit from above, with a bevelled outer edge and a dark line where it meets the inside.
+    // The frame lit from above, with a bevelled outer edge and a dark line where it meets the inside.
     cairo_rectangle(cr, 0, 0, w, h);
-    canvas.fillGradient({0, 0}, {0, double(h)}, wood(16), wood(6));
+    canvas.fillGradient({0, 0}, {0, double(h)}, entry(c.frameTop), entry(c.frameBottom));
     cairo_set_line_width(cr, 1);
-    canvas.setColour(wood(20));
+    canvas.setColour(entry(c.frameLight));
     cairo_move_to(cr, 0.5, h - 1.0);
     cairo_line_to(cr, 0.5, 0.5);
     cairo_line_to(cr, w - 1.0, 0.5);
     cairo_stroke(cr);
-    canvas.setColour(wood(3));
+    canvas.setColour(entry(c.frameDark));
     cairo_move_to(cr, 1.0, h - 0.5);
     cairo_line_to(cr, w - 0.5, h - 0.5);
     cairo_line_to(cr, w - 0.5, 1.0);
@@ -89,35 +100,37 @@ void PanelPainter::framedPanel(const Canvas& canvas) const {
     cairo_rectangle(cr, f - 0.5, f - 0.5, w - 2 * f + 1, h - 2 * f + 1);
     cairo_stroke(cr);
 
-    // The title band, closed by a brass rule with its shadow above it.
-    fill(canvas, f, f, w - 2 * f, panel::DRAG_BAND - f, slate(2));
-    fill(canvas, f, panel::DRAG_BAND, w - 2 * f, 1, slate(1));
-    fill(canvas, f, panel::DRAG_BAND + 1, w - 2 * f, 1, brass(6));
+    // The title band, closed by a rule with its shadow above it.
+    fill(canvas, f, f, w - 2 * f, panel::DRAG_BAND - f, entry(c.band));
+    fill(canvas, f, panel::DRAG_BAND, w - 2 * f, 1, entry(c.bandShadow));
+    fill(canvas, f, panel::DRAG_BAND + 1, w - 2 * f, 1, entry(c.rule));
 
     // The interior, with a faint light edge at its top and left.
-    fill(canvas, f, panel::INTERIOR_TOP, w - 2 * f, h - panel::INTERIOR_TOP - f, slate(6));
-    fill(canvas, f, panel::INTERIOR_TOP, w - 2 * f, 1, slate(8));
-    fill(canvas, f, panel::INTERIOR_TOP, 1, h - panel::INTERIOR_TOP - f, slate(8));
+    fill(canvas, f, panel::INTERIOR_TOP, w - 2 * f, h - panel::INTERIOR_TOP - f, entry(c.interior));
+    fill(canvas, f, panel::INTERIOR_TOP, w - 2 * f, 1, entry(c.interiorLight));
+    fill(canvas, f, panel::INTERIOR_TOP, 1, h - panel::INTERIOR_TOP - f, entry(c.interiorLight));
 }
 
 void PanelPainter::field(const Canvas& canvas, int x, int y, int width, int height) const {
-    fill(canvas, x, y, width, height, slate(8));
-    fill(canvas, x, y, width - 1, height - 1, slate(1));
-    fill(canvas, x + 1, y + 1, width - 2, height - 2, slate(3));
+    fill(canvas, x, y, width, height, entry(colours_.interiorLight));
+    fill(canvas, x, y, width - 1, height - 1, entry(colours_.fieldShadow));
+    fill(canvas, x + 1, y + 1, width - 2, height - 2, entry(colours_.fieldFace));
 }
 
+// Engraved: a light line under a dark one, a pixel down and right; the legend's gap in the
+// interior's own colour.
 void PanelPainter::groupBox(const Canvas& canvas, int x, int y, int width, int height, int legendX,
                             int legendWidth) const {
     cairo_t* cr = canvas.cr();
     cairo_set_line_width(cr, 1);
-    canvas.setColour(slate(8));
+    canvas.setColour(entry(colours_.interiorLight));
     cairo_rectangle(cr, x + 1.5, y + 1.5, width - 2, height - 2);
     cairo_stroke(cr);
-    canvas.setColour(slate(3));
+    canvas.setColour(entry(colours_.fieldFace));
     cairo_rectangle(cr, x + 0.5, y + 0.5, width - 2, height - 2);
     cairo_stroke(cr);
     if (legendWidth > 0)
-        fill(canvas, legendX - 3, y, legendWidth + 6, 3, slate(6));
+        fill(canvas, legendX - 3, y, legendWidth + 6, 3, entry(colours_.interior));
 }
 
 Image8 PanelPainter::finish(const Canvas& canvas) const {
@@ -152,7 +165,7 @@ int PanelPainter::textWidth(int font, const std::string& text) const {
 }
 
 void PanelPainter::title(Image8& image, const std::string& text) const {
-    print(image, panel::TITLE_FONT, 10, 5, image.width - 20, 19, ALIGN_LEFT | ALIGN_VCENTER, text);
+    print(image, panel::TITLE_FONT, 10, 5, image.width - 20, 19, panel::LEFT, text);
 }
 
 } // namespace assets

@@ -2,7 +2,9 @@
 
 #include "assets/Canvas.h"
 #include "assets/FontArt.h"
+#include "engine/TextLabel.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,8 +24,19 @@ constexpr int BUTTON_MARGIN = 9; // the standard buttons stand this far above th
 // The fonts printed words use, the same as the labels beside them.
 constexpr int CAPTION_FONT = 2;
 constexpr int NAME_FONT = 6;
+constexpr int KEY_FONT = 6;     // words on the keys, as the action labels printed over them
+constexpr int GREYED_FONT = 13; // the same on a disabled key
 constexpr int TITLE_FONT = 7;
 constexpr int ROW_FONT = 10;
+
+// Alignment flags of the printed words, as the labels' flags.
+constexpr int LEFT = ALIGN_LEFT | ALIGN_VCENTER;
+constexpr int RIGHT = ALIGN_RIGHT | ALIGN_VCENTER;
+constexpr int CENTRED = ALIGN_HCENTER | ALIGN_VCENTER;
+constexpr int LEFT_TOP = ALIGN_LEFT | ALIGN_TOP;
+
+// The dark edge that the sprites' anti-aliased edges blend toward.
+const Colour EDGE{30, 24, 22};
 
 // Where the standard OK, Cancel and Help buttons stand in a panel of that width, by the style of
 // their row (1 OK, 2 Help, 3 OK and Cancel, 4 OK and Help, 5 all three): left edges, -1 for a
@@ -35,14 +48,31 @@ StandardButtons standardButtons(int style, int panelWidth, int buttonWidth);
 
 } // namespace panel
 
-// Draws the parts that make one panel look like the others: the walnut frame, the dark title band
-// with its brass rule, the calm slate interior, recessed fields behind the labels, engraved group
-// boxes, and words printed with our bitmap fonts exactly where and as a label would print them.
-// Colours come straight from the palette, so flat areas map to single entries.
+// The palette entries a panel is made of.
+struct PanelColours {
+    uint8_t frameTop, frameBottom;   // the frame's gradient, lit from above
+    uint8_t frameLight, frameDark;   // its bevelled outer edge
+    uint8_t band, bandShadow, rule;  // the title band and the rule that closes it
+    uint8_t interior, interiorLight; // the calm inside and its light top and left edge
+    uint8_t fieldShadow, fieldFace;  // a recessed field: its shaded top-left edge and its face
+};
+
+// Every panel's colours: walnut, slate and brass.
+PanelColours slatePanelColours();
+
+// Draws the parts that make one panel look like the others: the wooden frame, the dark title band
+// with its rule, the calm interior, recessed fields behind the labels, engraved group boxes, and
+// words printed with our bitmap fonts exactly where and as a label would print them. Colours come
+// straight from the palette, so flat areas map to single entries; the frame, band, interior and
+// fields take the painter's colour set.
 class PanelPainter {
 public:
-    PanelPainter(PaletteMatcher& matcher, const std::vector<FontResource>& fonts);
+    PanelPainter(PaletteMatcher& matcher, const std::vector<FontResource>& fonts,
+                 const PanelColours& colours = slatePanelColours());
+    // The same painter with other colours.
+    PanelPainter withColours(const PanelColours& colours) const;
 
+    PaletteMatcher& matcher() const { return matcher_; }
     Colour entry(uint8_t index) const;
     Colour slate(int shade) const; // the panel ramp, 0 darkest .. 11 lightest
     Colour wood(int shade) const;
@@ -77,6 +107,7 @@ public:
 private:
     PaletteMatcher& matcher_;
     const std::vector<FontResource>& fonts_;
+    PanelColours colours_;
 };
 
 } // namespace assets

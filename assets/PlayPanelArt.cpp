@@ -5,9 +5,10 @@
 #include "assets/PlayPanelArt.h"
 
 #include "assets/BetPanelArt.h"
+#include "assets/ButtonArt.h"
 #include "assets/CardArt.h"
 #include "assets/PaletteMatcher.h"
-#include "assets/PlayPanelKit.h"
+#include "assets/PanelStyle.h"
 #include "assets/PlayPanelLayout.h"
 #include "assets/PotArt.h"
 #include "assets/SuitShape.h"
@@ -22,7 +23,7 @@ namespace assets {
 namespace {
 
 using namespace playlayout;
-using namespace playpanel;
+using namespace panel;
 // The tutorial's advice frames: a gold that stands out on the panels' slate and next to a key's rim.
 const Colour GLOW{255, 218, 96}, GLOW_EDGE{150, 96, 10};
 
@@ -94,7 +95,7 @@ void chipStack(const Canvas& c, double cx, double bottom) {
 }
 
 // The money label (8,41) prints on a field with a stack of chips beside it; the keys stand below.
-Image8 actionPanel(const PlayPanelPainter& p) {
+Image8 actionPanel(const PanelPainter& p) {
     return p.panelPicture(
         ACTION_WIDTH, ACTION_HEIGHT,
         [&](const Canvas& c) {
@@ -107,7 +108,7 @@ Image8 actionPanel(const PlayPanelPainter& p) {
         });
 }
 
-Image8 matchPotPanel(const PlayPanelPainter& p) {
+Image8 matchPotPanel(const PanelPainter& p) {
     return p.panelPicture(MATCH_WIDTH, MATCH_HEIGHT, nullptr,
                           [&](Image8& image) { p.title(image, "Match Pot?"); });
 }
@@ -115,7 +116,7 @@ Image8 matchPotPanel(const PlayPanelPainter& p) {
 // ---- draw panel ----------------------------------------------------------------------------------
 
 // The five cards stand in recessed slots with the Hold / Discard labels under them; OK below.
-Image8 drawPanel(const PlayPanelPainter& p) {
+Image8 drawPanel(const PanelPainter& p) {
     return p.panelPicture(
         DRAW_WIDTH, DRAW_HEIGHT,
         [&](const Canvas& c) {
@@ -129,7 +130,7 @@ Image8 drawPanel(const PlayPanelPainter& p) {
 }
 
 // Where no card is shown yet: an empty slot with a faint spade.
-Image8 cardPlaceholder(const PlayPanelPainter& p) {
+Image8 cardPlaceholder(const PanelPainter& p) {
     Canvas c(CARD_WIDTH, CARD_HEIGHT);
     cairo_t* cr = c.cr();
     c.roundedRect(0, 0, CARD_WIDTH, CARD_HEIGHT, 4);
@@ -219,7 +220,7 @@ ArtPicture crossLine(int number, const char* name, bool column, PaletteMatcher& 
 
 // High, Low and Both beside their radios; the two lines of the cross on a recessed board with their
 // radios and names under them; OK and Help along the bottom.
-Image8 declarePanel(const PlayPanelPainter& p) {
+Image8 declarePanel(const PanelPainter& p) {
     return p.panelPicture(
         DECLARE_WIDTH, DECLARE_HEIGHT, [&](const Canvas& c) { p.field(c, 12, 99, 146, 102); },
         [&](Image8& image) {
@@ -245,7 +246,7 @@ constexpr int NAME_X = CHOICE_X + RADIO_SIZE + 1, NAME_WIDTH = 135;
 
 // The fifteen games beside their radios on one recessed list, grouped by family (board, stud,
 // draw) by fine rules in the gaps between the rows.
-Image8 dealersChoicePanel(const PlayPanelPainter& p) {
+Image8 dealersChoicePanel(const PanelPainter& p) {
     const int listTop = CHOICE_TOP - 3, listBottom = CHOICE_TOP + 15 * CHOICE_PITCH + 3;
     return p.panelPicture(
         CHOICE_WIDTH, CHOICE_HEIGHT,
@@ -267,31 +268,27 @@ Image8 dealersChoicePanel(const PlayPanelPainter& p) {
 
 void addPlayPanelPictures(std::vector<ArtPicture>& pictures, PaletteMatcher& matcher,
                           const std::vector<FontResource>& fonts) {
-    const PlayPanelPainter p(matcher, fonts);
-    const PlayKey actionKey{ACTION_KEY_WIDTH, ACTION_KEY_HEIGHT, "", KeyFinish::Walnut};
-    auto worded = [&](const char* word, KeyFinish finish = KeyFinish::Walnut) {
-        PlayKey k = actionKey;
-        k.word = word;
-        k.finish = finish;
-        return k;
+    const PanelPainter p(matcher, fonts);
+    // Plain under the call and raise labels, which print over them; worded otherwise.
+    auto actionKey = [](const char* word, KeyFinish finish = KeyFinish::Walnut) {
+        return KeySpec{
+            .width = ACTION_KEY_WIDTH, .height = ACTION_KEY_HEIGHT, .label = word, .finish = finish};
     };
 
     pictures.push_back(picture(2105, "Draw card placeholder", cardPlaceholder(p)));
 
     pictures.push_back(picture(3300, "Action panel", actionPanel(p)));
-    pictures.push_back(playKeyPicture(p, 3301, "Call", actionKey, 2));
-    pictures.push_back(playKeyPicture(p, 3302, "Check", worded("Check"), 2));
-    pictures.push_back(playKeyPicture(p, 3303, "Raise", actionKey, 3));
-    PlayKey open = actionKey;
-    open.finish = KeyFinish::Baize;
-    pictures.push_back(playKeyPicture(p, 3304, "Open", open, 3));
-    pictures.push_back(playKeyPicture(p, 3305, "Fold", worded("Fold", KeyFinish::Mahogany), 2));
-    pictures.push_back(playKeyPicture(p, 3306, "Action help", worded("Help"), 3));
+    pictures.push_back(keyPicture(p, 3301, "Call", actionKey(""), 2));
+    pictures.push_back(keyPicture(p, 3302, "Check", actionKey("Check"), 2));
+    pictures.push_back(keyPicture(p, 3303, "Raise", actionKey(""), 3));
+    pictures.push_back(keyPicture(p, 3304, "Open", actionKey("", KeyFinish::Baize), 3));
+    pictures.push_back(keyPicture(p, 3305, "Fold", actionKey("Fold", KeyFinish::Mahogany), 2));
+    pictures.push_back(keyPicture(p, 3306, "Action help", actionKey("Help"), 3));
     pictures.push_back(picture(3307, "Advice frame", keyAdviceFrame(matcher)));
     pictures.push_back(picture(3308, "Radio advice frame", radioAdviceFrame(matcher)));
 
     pictures.push_back(picture(3330, "Match-pot panel", matchPotPanel(p)));
-    pictures.push_back(playKeyPicture(p, 3331, "Match", worded("Match"), 2));
+    pictures.push_back(keyPicture(p, 3331, "Match", actionKey("Match"), 2));
 
     addBetPanelPictures(pictures, p);
 

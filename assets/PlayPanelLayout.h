@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/PanelLayouts.h"
+
 #include <vector>
 
 namespace assets {
@@ -46,32 +48,8 @@ constexpr int CHOICE_X = 13, CHOICE_TOP = 34, CHOICE_PITCH = 16, CHOICE_HIT_WIDT
 
 } // namespace playlayout
 
-struct PlayPanelView {
-    int picture;
-    int x, y;
-    int cel = 0;      // the cel a mock-up shows
-    int hitWidth = 0; // a click area widened over printed words (0: the picture's width)
-};
-
-struct PlayPanelLabel {
-    int font;
-    int x, y, width, height;
-    int alignment;
-    const char* sample; // a text the label shows, for the mock-ups
-};
-
-struct PlayPanelLayout {
-    int background;
-    const char* name;
-    int x, y;     // the panel's place on the 640x480 play area
-    int buttons;  // the style of its standard buttons (0: none)
-    int underlay; // the table background a mock-up lays it on
-    std::vector<PlayPanelView> views;
-    std::vector<PlayPanelLabel> labels;
-};
-
 // Every play panel in the states the mock-ups show.
-const std::vector<PlayPanelLayout>& playPanelLayouts();
+const std::vector<PanelLayout>& playPanelLayouts();
 
 // The games of the dealer's choice panel, top to bottom.
 extern const char* const DEALERS_CHOICE_GAMES[15];

@@ -6,7 +6,6 @@
 #include "assets/PaletteMatcher.h"
 #include "assets/PanelStyle.h"
 #include "assets/PortraitArt.h"
-#include "engine/TextLabel.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -16,11 +15,11 @@ namespace assets {
 
 namespace {
 
-constexpr int CENTRED = ALIGN_HCENTER | ALIGN_VCENTER;
-constexpr int LEFT = ALIGN_LEFT | ALIGN_VCENTER;
-constexpr int RIGHT = ALIGN_RIGHT | ALIGN_VCENTER;
+using panel::CENTRED;
+using panel::EDGE;
+using panel::LEFT;
+using panel::RIGHT;
 
-const Colour EDGE{30, 24, 22};
 const Colour LAMP{255, 214, 90}, LAMP_DIM{214, 160, 40}, LAMP_GLINT{255, 250, 220};
 
 ArtPicture background(int number, const char* name, Image8 image) {

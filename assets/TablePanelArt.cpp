@@ -10,7 +10,6 @@
 #include "assets/PanelStyle.h"
 #include "assets/PortraitArt.h"
 #include "assets/TextFace.h"
-#include "engine/TextLabel.h"
 
 #include <cmath>
 #include <string>
@@ -19,9 +18,9 @@ namespace assets {
 
 namespace {
 
-constexpr int CENTRED = ALIGN_HCENTER | ALIGN_VCENTER;
-constexpr int LEFT = ALIGN_LEFT | ALIGN_VCENTER;
-constexpr int RIGHT = ALIGN_RIGHT | ALIGN_VCENTER;
+using panel::CENTRED;
+using panel::LEFT;
+using panel::RIGHT;
 
 ArtPicture background(int number, const char* name, Image8 image) {
     return {number, name, PictureKind::Texture, false, std::move(image)};
@@ -103,7 +102,7 @@ Image8 seatSelectionPanel(const PanelPainter& p) {
 Image8 playerPortrait(int sex, PaletteMatcher& matcher) {
     Canvas canvas(100, PORTRAIT_HEIGHT);
     drawPortrait(canvas, 0, 0, Sitter::Player, sex);
-    return canvas.toSprite(matcher, Colour{30, 24, 22}, 0.0f);
+    return canvas.toSprite(matcher, panel::EDGE, 0.0f);
 }
 
 // Laid over a portrait: clear, and lit round its edge while pressed.

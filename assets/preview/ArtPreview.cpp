@@ -11,7 +11,6 @@
 #include "assets/TableLayout.h"
 #include "assets/TextFace.h"
 #include "assets/preview/PanelMockups.h"
-#include "assets/preview/PlayPanelMockups.h"
 
 #include <algorithm>
 #include <cstdio>

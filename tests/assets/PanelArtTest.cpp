@@ -202,6 +202,12 @@ TEST_F(PanelArtTest, ControlsFitTheirPanelsBelowTheDragBandWithoutOverlapping) {
             if (left >= 0)
                 views.push_back(
                     {8301, {left, buttonTop, left + PANEL_BUTTON_WIDTH, buttonTop + PANEL_BUTTON_HEIGHT}});
+        // Cancel's place shows a drawn key of the standard buttons' size.
+        if (at.cancel >= 0) {
+            const Image8& cancel = find(layout.cancelPicture).image;
+            EXPECT_EQ(cancel.width, PANEL_BUTTON_WIDTH);
+            EXPECT_EQ(cancel.height, PANEL_BUTTON_HEIGHT);
+        }
 
         for (size_t i = 0; i < views.size(); ++i) {
             const auto& [picture, box] = views[i];

@@ -167,7 +167,7 @@ TEST_F(PlayPanelArtTest, PanelBackgroundsAreOpaqueAndTellTheirModesAndSetsApart)
 }
 
 TEST_F(PlayPanelArtTest, EveryPanelFitsItsPlaceWithItsControlsBelowTheBandAndApart) {
-    for (const PlayPanelLayout& layout : playPanelLayouts()) {
+    for (const PanelLayout& layout : playPanelLayouts()) {
         SCOPED_TRACE(layout.name);
         const ArtPicture& background = picture(layout.background);
         const int w = background.image.width, h = background.image.height;
@@ -175,7 +175,7 @@ TEST_F(PlayPanelArtTest, EveryPanelFitsItsPlaceWithItsControlsBelowTheBandAndApa
         EXPECT_LE(layout.y + h, 480);
         const Rect interior{4, 25, w - 4, h - 4}; // inside the frame, below the drag band
         std::vector<Rect> controls;
-        for (const PlayPanelView& view : layout.views) {
+        for (const PanelView& view : layout.views) {
             SCOPED_TRACE(view.picture);
             const ArtPicture* p = findPicture(*pictures_, view.picture);
             // The radio marker and the cards are drawn elsewhere: their sizes are known.
@@ -202,7 +202,7 @@ TEST_F(PlayPanelArtTest, EveryPanelFitsItsPlaceWithItsControlsBelowTheBandAndApa
             for (const Rect& other : controls)
                 EXPECT_FALSE(row.overlaps(other));
         }
-        for (const PlayPanelLabel& label : layout.labels) {
+        for (const PanelText& label : layout.labels) {
             SCOPED_TRACE(label.sample);
             EXPECT_TRUE(
                 (Rect{label.x, label.y, label.x + label.width, label.y + label.height}.inside(interior)));
