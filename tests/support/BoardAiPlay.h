@@ -4,6 +4,7 @@
 #include "opponents/decisions/AiAction.h"
 #include "support/BoardAiTable.h"
 #include "support/FullDeck.h"
+#include "support/PotActions.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,6 @@ struct BoardAiPlayLog {
 
 // A game's decision for the seat of the view.
 using BoardAiDecide = AiAction (*)(const BoardAiView& view, int16_t round, int16_t dealtIn, int16_t stillIn);
-
-inline bool boardAiActionAllowed(const BettingPot& pot, AiAction action) {
-    switch (action) {
-    case AI_CHECK:
-    case AI_BET:
-        return pot.canCheck();
-    case AI_CALL:
-    case AI_FOLD:
-        return !pot.canCheck() && pot.facingBet();
-    case AI_RAISE:
-        return pot.canRaise();
-    default:
-        return false;
-    }
-}
 
 inline void playBoardAiHand(std::mt19937& rng, BoardAiDecide decide, int holeCards, BoardAiPlayLog& log) {
     const auto seats = static_cast<int16_t>(std::uniform_int_distribution<int>(2, 8)(rng));
@@ -88,7 +74,7 @@ inline void playBoardAiHand(std::mt19937& rng, BoardAiDecide decide, int holeCar
             table.players[seat].setBetStyle(0);
 
             const AiAction action = decide(table.view, round, seats, stillIn);
-            ASSERT_TRUE(boardAiActionAllowed(pot, action))
+            ASSERT_TRUE(potAllows(pot, action))
                 << "action " << action << " round " << round << " seat " << seat;
             if (action == AI_BET || action == AI_RAISE) {
                 ASSERT_GE(table.players[seat].getBetStyle(), 1);
@@ -98,37 +84,14 @@ inline void playBoardAiHand(std::mt19937& rng, BoardAiDecide decide, int holeCar
             ++log.decisions[action];
             ++log.byRound[round == 0 ? 0 : round - 2];
 
-            // What the action costs; a seat short of it goes all-in with what it has left.
-            const int owed = pot.amountToCall();
-            const int cost = action == AI_CALL    ? owed
-                             : action == AI_BET   ? bet
-                             : action == AI_RAISE ? owed + bet
-                                                  : 0;
-            const bool short_ = cost >= money[seat];
-            PotResult result = POT_ROUND_OVER;
-            switch (action) {
-            case AI_FOLD:
-                result = pot.fold();
+            // A seat short of what the action costs goes all-in with what it has left.
+            const PotPayment paid = payIntoPot(pot, action, bet, money[seat]);
+            const PotResult result = paid.result;
+            if (action == AI_FOLD) {
                 table.view.inHand[seat] = false;
                 --stillIn;
-                break;
-            case AI_CHECK:
-                result = pot.check();
-                break;
-            case AI_CALL:
-                result = short_ ? pot.callAllIn(money[seat]) : pot.call();
-                break;
-            case AI_BET:
-                result = short_ ? pot.betAllIn(money[seat]) : pot.bet(bet);
-                break;
-            default:
-                result = !short_              ? pot.raise(bet)
-                         : money[seat] > owed ? pot.raiseAllIn(money[seat] - owed)
-                                              : pot.callAllIn(money[seat]);
-                break;
             }
-            allIn[seat] = short_ && action != AI_FOLD && action != AI_CHECK;
-            money[seat] -= short_ ? money[seat] : cost;
+            allIn[seat] = paid.allIn;
             ASSERT_NE(result, seat) << "the pot refused the action";
             if (result == POT_ONE_LEFT || result == POT_ALL_IN)
                 return;
