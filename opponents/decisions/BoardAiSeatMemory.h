@@ -59,6 +59,13 @@ struct BoardAiSeatMemory {
     static inline double standing[BOARD_AI_SEATS] = {};
     static inline double splitChance[BOARD_AI_SEATS] = {};
     static inline double drawPotential[BOARD_AI_SEATS] = {};
+    // Criss Cross: the low chances of each line, the line of the best high hand, and whether the last
+    // estimate played for both halves on one line.
+    static inline double columnLowChance[BOARD_AI_SEATS] = {};
+    static inline double rowLowChance[BOARD_AI_SEATS] = {};
+    static inline int32_t highOnColumn[BOARD_AI_SEATS] = {};
+    static inline int32_t highOnRow[BOARD_AI_SEATS] = {};
+    static inline int32_t bothWays[BOARD_AI_SEATS] = {};
 
     // Every seat back to the values above, as the program starts (resetGlobals, engine/Globals.h).
     static void reset() {
@@ -80,6 +87,11 @@ struct BoardAiSeatMemory {
         fill(standing, 0.0);
         fill(splitChance, 0.0);
         fill(drawPotential, 0.0);
+        fill(columnLowChance, 0.0);
+        fill(rowLowChance, 0.0);
+        fill(highOnColumn, 0);
+        fill(highOnRow, 0);
+        fill(bothWays, 0);
     }
 
 private:

@@ -20,6 +20,7 @@ template <typename F> void forEachSeatArray(F f) {
     f(M::handFactor), f(M::drawFactor), f(M::opponentFactor), f(M::suitedBoardFactor3);
     f(M::suitedBoardFactor4), f(M::startingHand), f(M::lossCount), f(M::tieCount), f(M::winCount);
     f(M::strongDrawOuts), f(M::standing), f(M::splitChance), f(M::drawPotential);
+    f(M::columnLowChance), f(M::rowLowChance), f(M::highOnColumn), f(M::highOnRow), f(M::bothWays);
 }
 
 std::vector<uint8_t> seatMemoryBytes() {
