@@ -88,14 +88,12 @@ SideChance sideChance(const CardList& hand, const CardList& board, SuitCode suit
     if (p == 0)
         return side;
     // A better card already on the board no longer threatens: walked from the worst up.
-    int shown[13];
-    int count = 0;
+    uint16_t shown = 0;
     for (CardCode card : board)
         if (card.suit() == suit && card.rank() <= CARD_RANK_ACE)
-            shown[count++] = sidePosition(card, high);
-    std::sort(shown, shown + count);
-    for (int i = 0; i < count; ++i)
-        if (p < shown[i])
+            shown = static_cast<uint16_t>(shown | 1 << sidePosition(card, high));
+    for (int position = 1; position <= 13; ++position)
+        if (shown & 1 << position && p < position)
             ++p;
     const int y = p - 13;
     const int n = round;
