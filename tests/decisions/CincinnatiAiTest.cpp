@@ -270,7 +270,7 @@ TEST(CincinnatiAiTest, AFoldSinceTheAnalysisResetsEveryPlanButTheSureOnes) {
         decide(table, splitAt(4), 2, 2);
         const bool kept =
             intent == INTENT_CALL_DOWN || (intent >= INTENT_SURE_WINNER && intent <= INTENT_CERTAIN_EARLY);
-        EXPECT_EQ(Memory::intent[0], kept ? intent : INTENT_PRICE_RIGHT) << intent;
+        EXPECT_EQ(Memory::intent[0], kept ? intent : int16_t{INTENT_PRICE_RIGHT}) << intent;
         EXPECT_EQ(Memory::stillInAtAnalysis[0], kept ? 3 : 2) << intent;
     }
 }
