@@ -3,59 +3,26 @@
 // takes the best five of up to eight cards and counts straight draws; Criss Cross also enumerates an
 // opponent's lows against both lines and the lows the cards to come may make. Later turns of the round
 // only renew the estimate. The declaration of a seat that did not bet the last round analyses afresh.
-#include "cards/CardList.h"
-#include "opponents/SeatPersonality.h"
+#include "BoardAiBenchTable.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/CincinnatiAi.h"
 #include "opponents/decisions/CrissCrossAi.h"
 #include "opponents/decisions/CrissCrossDeclare.h"
-#include "table/BettingPot.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-CardList cards(std::initializer_list<CardCode> codes) {
-    CardList list;
-    for (CardCode c : codes)
-        list.add(c);
-    return list;
-}
 
 CardCode card(uint8_t rank, uint8_t suit) {
     return CardCode::compose(rank, suit);
 }
 
-// Eight seats: seats 0..6 have bet, raised and called this round; seat 7 is to act.
-struct EightSeats {
-    std::unique_ptr<SeatPersonality> players[BOARD_AI_SEATS];
-    BettingPot pot;
-    BoardAiView view;
-
-    EightSeats() {
-        for (auto& p : players)
-            p = std::make_unique<SeatPersonality>();
-        pot.beginHand(BOARD_AI_SEATS);
-        pot.beginAnteRound(5, 0);
-        for (int16_t s = 0; s < BOARD_AI_SEATS; ++s)
-            pot.postAnte();
-        pot.beginRound(0, 3);
-        pot.bet(10);
-        pot.raise(10);
-        for (int i = 0; i < 5; ++i)
-            pot.call();
-        for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
-            view.inHand[s] = true;
-            view.potIndex[s] = s;
-        }
-        view.seat = 7;
-        view.player = players[7].get();
-        view.pot = &pot;
+// A Friday Night table with antes; seat 7 holds A-2-J of hearts and the 5 of clubs.
+struct EightSeats : BoardAiBenchTable {
+    EightSeats() : BoardAiBenchTable(5) {
         view.venue = VENUE_FRIDAY_NIGHT;
-        view.hole = cards({card(CARD_RANK_ACE, SUIT_HEARTS), card(CARD_RANK_TWO, SUIT_HEARTS),
-                           card(CARD_RANK_FIVE, SUIT_CLUBS), card(CARD_RANK_JACK, SUIT_HEARTS)});
+        view.hole = benchCards({card(CARD_RANK_ACE, SUIT_HEARTS), card(CARD_RANK_TWO, SUIT_HEARTS),
+                                card(CARD_RANK_FIVE, SUIT_CLUBS), card(CARD_RANK_JACK, SUIT_HEARTS)});
     }
 };
 
