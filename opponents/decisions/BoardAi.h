@@ -68,6 +68,10 @@ double boardAiBettingFactor(const BoardAiView& view, const BoardAiAccessors& gam
 // the seat's per-hand factor for him, above the limit (the trust limit over the players dealt in).
 bool boardAiIgnoresBetting(int16_t seat, int16_t opponent, double uncalledRate, double limit);
 
+// A sure winner bets, but slow-plays with a check, one time in slowPlayOdds, while some other player
+// has not checked exactly once this round; facing a bet it raises while it can, else calls.
+AiAction boardAiSureWinnerAct(const BoardAiView& view, int16_t slowPlayOdds);
+
 // After the flop: the fold test and intent choice for intent 1, and the action of every intent.
 AiAction boardAiActByIntent(const BoardAiView& view, const BoardAiAccessors& game, bool lastRound,
                             int16_t stillIn, BoardAiChooseIntent chooseIntent);

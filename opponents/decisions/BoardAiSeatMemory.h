@@ -65,6 +65,13 @@ struct BoardAiSeatMemory {
     // for Hi-Lo by the low they allow (OmahaLowOut).
     static inline int32_t highOuts[BOARD_AI_SEATS][OMAHA_OUTS] = {};
     static inline int32_t lowOuts[BOARD_AI_SEATS][OMAHA_LOW_OUTS] = {};
+    // Criss Cross: the low chances of each line, the line of the best high hand, and whether the last
+    // estimate played for both halves on one line.
+    static inline double columnLowChance[BOARD_AI_SEATS] = {};
+    static inline double rowLowChance[BOARD_AI_SEATS] = {};
+    static inline int32_t highOnColumn[BOARD_AI_SEATS] = {};
+    static inline int32_t highOnRow[BOARD_AI_SEATS] = {};
+    static inline int32_t bothWays[BOARD_AI_SEATS] = {};
 
     // Every seat back to the values above, as the program starts (resetGlobals, engine/Globals.h).
     static void reset() {
@@ -88,6 +95,11 @@ struct BoardAiSeatMemory {
         fill(drawPotential, 0.0);
         fill(highOuts, 0);
         fill(lowOuts, 0);
+        fill(columnLowChance, 0.0);
+        fill(rowLowChance, 0.0);
+        fill(highOnColumn, 0);
+        fill(highOnRow, 0);
+        fill(bothWays, 0);
     }
 
 private:

@@ -21,6 +21,7 @@ template <typename F> void forEachSeatArray(F f) {
     f(M::suitedBoardFactor4), f(M::startingHand), f(M::lossCount), f(M::tieCount), f(M::winCount);
     f(M::strongDrawOuts), f(M::standing), f(M::splitChance), f(M::drawPotential);
     f(M::highOuts), f(M::lowOuts);
+    f(M::columnLowChance), f(M::rowLowChance), f(M::highOnColumn), f(M::highOnRow), f(M::bothWays);
 }
 
 std::vector<uint8_t> seatMemoryBytes() {

@@ -1,0 +1,277 @@
+#include "opponents/CincinnatiAnalysis.h"
+
+#include "cards/CardSet.h"
+#include "cards/HandEvaluator.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int RANKS = 13;
+
+// Bit r set for each rank r (2..14) among the cards, the ace also at 1, and the cards of each rank.
+struct HighRanks {
+    int count[15] = {};
+    uint16_t mask = 0;
+
+    explicit HighRanks(const CardList& cards) {
+        for (CardCode card : cards) {
+            if (card.rank() > CARD_RANK_ACE)
+                continue;
+            const int rank = card.rank().highRank();
+            ++count[rank];
+            mask = static_cast<uint16_t>(mask | 1 << rank);
+            if (rank == RANK_ACE) {
+                ++count[RANK_LOW_ACE];
+                mask |= 1 << RANK_LOW_ACE;
+            }
+        }
+    }
+};
+
+bool holdsStraight(uint16_t mask) {
+    // Windows from the one topped by the ace down to 5-4-3-2-ace.
+    for (int top = RANK_ACE; top >= RANK_FIVE; --top) {
+        const auto window = static_cast<uint16_t>(0x1F << (top - 4));
+        if ((mask & window) == window)
+            return true;
+    }
+    return false;
+}
+
+// Every set of toCome distinct ranks, in lexicographic order of their indexes (index i the rank
+// i + 1, index 0 the ace, which counts at 1 and at 14), weighted by the cards of its ranks still out.
+int32_t straightDraws(const CardList& cards, int toCome) {
+    toCome = std::min(toCome, 4);
+    if (toCome < 1)
+        return 0;
+    const HighRanks held(cards);
+    int left[RANKS];
+    uint16_t bit[RANKS];
+    for (int i = 0; i < RANKS; ++i) {
+        const int rank = i + 1;
+        left[i] = std::max(0, 4 - held.count[rank]);
+        bit[i] = static_cast<uint16_t>(1 << rank | (rank == RANK_LOW_ACE ? 1 << RANK_ACE : 0));
+    }
+    int at[4];
+    for (int i = 0; i < toCome; ++i)
+        at[i] = i;
+    int32_t straights = 0;
+    for (;;) {
+        int32_t weight = 1;
+        uint16_t mask = held.mask;
+        for (int i = 0; i < toCome; ++i) {
+            weight *= left[at[i]];
+            mask |= bit[at[i]];
+        }
+        if (weight && holdsStraight(mask))
+            straights += weight;
+        int i = toCome - 1;
+        while (i >= 0 && at[i] == RANKS - toCome + i)
+            --i;
+        if (i < 0)
+            return straights;
+        ++at[i];
+        for (int j = i + 1; j < toCome; ++j)
+            at[j] = at[j - 1] + 1;
+    }
+}
+
+// Bit r set for each low rank r (ace 1 .. king 13) among the cards.
+uint16_t lowRankMask(const CardList& cards) {
+    uint16_t mask = 0;
+    for (CardCode card : cards)
+        if (card.rank() <= CARD_RANK_ACE)
+            mask = static_cast<uint16_t>(mask | 1 << card.rank().lowRank());
+    return mask;
+}
+
+// The fifth lowest rank of a mask of low ranks, 0 with fewer than five.
+int fifthLowest(uint16_t mask) {
+    int found = 0;
+    for (int rank = RANK_LOW_ACE; rank <= RANK_KING; ++rank)
+        if (mask & 1 << rank && ++found == 5)
+            return rank;
+    return 0;
+}
+
+// The low of the five lowest ranks of a mask, the highest on top; with fewer than five ranks a value
+// that loses to every five-rank low.
+HandValue lowOfRanks(uint16_t mask) {
+    uint8_t ranks[5];
+    int found = 0;
+    for (int rank = RANK_LOW_ACE; rank <= RANK_KING && found < 5; ++rank)
+        if (mask & 1 << rank)
+            ranks[found++] = static_cast<uint8_t>(rank);
+    if (found < 5)
+        return HandValue::make(HAND_HIGH_CARD, RANK_ACE);
+    return HandValue::make(HAND_HIGH_CARD, ranks[4], ranks[3], ranks[2], ranks[1], ranks[0]);
+}
+
+// C(u, t) for the at most four cards of a rank: no way to take more cards than are left.
+int32_t ways(int left, int taken) {
+    static const int32_t binomial[5][5] = {
+        {1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {1, 2, 1, 0, 0}, {1, 3, 3, 1, 0}, {1, 4, 6, 4, 1}};
+    if (left < 0 || taken > left)
+        return 0;
+    return binomial[left][taken];
+}
+
+void countAgainst(HandValue modelled, HandValue reference, int32_t weight, int32_t* counters) {
+    counters[modelled < reference ? 0 : modelled == reference ? 1 : 2] += weight;
+}
+
+} // namespace
+
+void cincinnatiStraightDraws(const CardList& cards, int32_t& straights, int16_t& longestSuit) {
+    longestSuit = cards.longestSuit();
+    straights = straightDraws(cards, 8 - cards.count);
+}
+
+void crissCrossStraightDraws(const CardList& cards, int32_t& straights, int16_t& longestSuit) {
+    longestSuit = cards.longestSuit();
+    straights = straightDraws(cards, 7 - cards.count);
+}
+
+int16_t crissCrossBoardShapeClass(const CardList& cards) {
+    const int n = cards.count;
+    if (n == 0)
+        return 1;
+    if (n == 1)
+        return 2;
+    if (n > 4)
+        return 0;
+    HandValue value;
+    const HandCategory category = evaluateHand(cards, value, 1, 1, 1, 1).category();
+    int perSuit[4] = {};
+    for (CardCode card : cards)
+        ++perSuit[CardSet::maskIndex(card.suit())];
+    const int longest = *std::max_element(perSuit, perSuit + 4);
+    const auto suits = static_cast<int>(std::count_if(perSuit, perSuit + 4, [](int k) { return k > 0; }));
+    // Two suits of two cards each.
+    const bool twoByTwo = longest == 2 && suits == 2;
+
+    if (n == 2) {
+        if (category == HAND_PAIR)
+            return 5;
+        return longest == 2 ? 4 : 3;
+    }
+    if (n == 3) {
+        if (category == HAND_THREE_OF_A_KIND)
+            return 11;
+        if (category == HAND_PAIR)
+            return longest == 2 ? 10 : 9;
+        return longest == 3 ? 8 : longest == 2 ? 7 : 6;
+    }
+    switch (category) {
+    case HAND_FOUR_OF_A_KIND:
+        return 27;
+    case HAND_THREE_OF_A_KIND:
+        return longest == 2 ? 26 : 25;
+    case HAND_TWO_PAIR:
+        return twoByTwo ? 24 : longest == 2 ? 23 : 22;
+    case HAND_PAIR: {
+        if (longest == 3)
+            return 21;
+        if (twoByTwo)
+            return 20;
+        if (longest == 1)
+            return 17;
+        // Two of one suit and two single suits: are the two unpaired cards the suited two?
+        auto rankAt = [&](int i) { return cards[i].rank(); };
+        int a = 0, b = 1;
+        if (rankAt(0) == rankAt(1))
+            a = 2, b = 3;
+        else if (rankAt(0) == rankAt(2))
+            a = 1, b = 3;
+        else if (rankAt(0) == rankAt(3))
+            a = 1, b = 2;
+        else if (rankAt(1) == rankAt(2))
+            a = 0, b = 3;
+        else if (rankAt(1) == rankAt(3))
+            a = 0, b = 2;
+        return cards[a].suit() == cards[b].suit() ? 19 : 18;
+    }
+    default:
+        if (longest == 4)
+            return 16;
+        if (longest == 3)
+            return 15;
+        if (twoByTwo)
+            return 14;
+        return longest == 2 ? 13 : 12;
+    }
+}
+
+void crissCrossLowPotential(const CardList& cards, int16_t counters[CRISS_CROSS_LOW_COUNTERS]) {
+    std::fill_n(counters, CRISS_CROSS_LOW_COUNTERS, int16_t{0});
+    const uint16_t held = lowRankMask(cards);
+    auto count = [&](uint16_t mask) {
+        const int top = fifthLowest(mask);
+        ++counters[top ? top - RANK_FIVE : CRISS_CROSS_LOW_COUNTERS - 1];
+    };
+    const int toCome = cards.count <= 5 ? 2 : cards.count == 6 ? 1 : 0;
+    if (toCome == 0) {
+        count(held);
+        return;
+    }
+    uint16_t unseen[52];
+    int u = 0;
+    for (uint8_t suit : {SUIT_SPADES, SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS})
+        for (uint8_t rank = CARD_RANK_TWO; rank <= CARD_RANK_ACE; ++rank) {
+            const CardCode card = CardCode::compose(rank, suit);
+            if (!cards.contains(card))
+                unseen[u++] = static_cast<uint16_t>(1 << card.rank().lowRank());
+        }
+    for (int i = 0; i < u; ++i) {
+        if (toCome == 1) {
+            count(held | unseen[i]);
+            continue;
+        }
+        for (int j = i + 1; j < u; ++j)
+            count(held | unseen[i] | unseen[j]);
+    }
+}
+
+void crissCrossLowOdds(const CardList& known, HandValue first, HandValue second, const CardList& shown,
+                       const CardList& otherKnown, int32_t counters[CRISS_CROSS_LOW_ODDS_COUNTERS]) {
+    std::fill_n(counters, CRISS_CROSS_LOW_ODDS_COUNTERS, 0);
+    // The cards of each low rank outside the opponent's reach, every card once: the column and the
+    // row share the centre.
+    bool seen[256] = {};
+    int held[RANK_KING + 1] = {};
+    for (const CardList* list : {&known, &shown, &otherKnown})
+        for (CardCode card : *list) {
+            if (seen[card] || card.rank() > CARD_RANK_ACE)
+                continue;
+            seen[card] = true;
+            ++held[card.rank().lowRank()];
+        }
+    const uint16_t shownMask = lowRankMask(shown);
+
+    // Every multiset of four ranks, index j the low rank j + 1.
+    for (int c1 = 0; c1 < RANKS; ++c1)
+        for (int c2 = c1; c2 < RANKS; ++c2)
+            for (int c3 = c2; c3 < RANKS; ++c3)
+                for (int c4 = c3; c4 < RANKS; ++c4) {
+                    const int picks[4] = {c1, c2, c3, c4};
+                    int32_t weight = 1;
+                    uint16_t mask = shownMask;
+                    for (int i = 0; i < 4; ++i) {
+                        // Each distinct rank once, with the number of times the multiset takes it.
+                        if (i > 0 && picks[i] == picks[i - 1])
+                            continue;
+                        int taken = 1;
+                        while (i + taken < 4 && picks[i + taken] == picks[i])
+                            ++taken;
+                        const int rank = picks[i] + 1;
+                        weight *= ways(4 - held[rank], taken);
+                        mask = static_cast<uint16_t>(mask | 1 << rank);
+                    }
+                    if (weight == 0)
+                        continue;
+                    const HandValue modelled = lowOfRanks(mask);
+                    countAgainst(modelled, first, weight, counters);
+                    countAgainst(modelled, second, weight, counters + 3);
+                }
+}
