@@ -1,5 +1,7 @@
 #include "opponents/CincinnatiAnalysis.h"
 
+#include "opponents/BoardHintClasses.h"
+
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
 
@@ -134,73 +136,7 @@ void crissCrossStraightDraws(const CardList& cards, int32_t& straights, int16_t&
 }
 
 int16_t crissCrossBoardShapeClass(const CardList& cards) {
-    const int n = cards.count;
-    if (n == 0)
-        return 1;
-    if (n == 1)
-        return 2;
-    if (n > 4)
-        return 0;
-    HandValue value;
-    const HandCategory category = evaluateHand(cards, value, 1, 1, 1, 1).category();
-    int perSuit[4] = {};
-    for (CardCode card : cards)
-        ++perSuit[CardSet::maskIndex(card.suit())];
-    const int longest = *std::max_element(perSuit, perSuit + 4);
-    const auto suits = static_cast<int>(std::count_if(perSuit, perSuit + 4, [](int k) { return k > 0; }));
-    // Two suits of two cards each.
-    const bool twoByTwo = longest == 2 && suits == 2;
-
-    if (n == 2) {
-        if (category == HAND_PAIR)
-            return 5;
-        return longest == 2 ? 4 : 3;
-    }
-    if (n == 3) {
-        if (category == HAND_THREE_OF_A_KIND)
-            return 11;
-        if (category == HAND_PAIR)
-            return longest == 2 ? 10 : 9;
-        return longest == 3 ? 8 : longest == 2 ? 7 : 6;
-    }
-    switch (category) {
-    case HAND_FOUR_OF_A_KIND:
-        return 27;
-    case HAND_THREE_OF_A_KIND:
-        return longest == 2 ? 26 : 25;
-    case HAND_TWO_PAIR:
-        return twoByTwo ? 24 : longest == 2 ? 23 : 22;
-    case HAND_PAIR: {
-        if (longest == 3)
-            return 21;
-        if (twoByTwo)
-            return 20;
-        if (longest == 1)
-            return 17;
-        // Two of one suit and two single suits: are the two unpaired cards the suited two?
-        auto rankAt = [&](int i) { return cards[i].rank(); };
-        int a = 0, b = 1;
-        if (rankAt(0) == rankAt(1))
-            a = 2, b = 3;
-        else if (rankAt(0) == rankAt(2))
-            a = 1, b = 3;
-        else if (rankAt(0) == rankAt(3))
-            a = 1, b = 2;
-        else if (rankAt(1) == rankAt(2))
-            a = 0, b = 3;
-        else if (rankAt(1) == rankAt(3))
-            a = 0, b = 2;
-        return cards[a].suit() == cards[b].suit() ? 19 : 18;
-    }
-    default:
-        if (longest == 4)
-            return 16;
-        if (longest == 3)
-            return 15;
-        if (twoByTwo)
-            return 14;
-        return longest == 2 ? 13 : 12;
-    }
+    return boardShapeClass(cards);
 }
 
 void crissCrossLowPotential(const CardList& cards, int16_t counters[CRISS_CROSS_LOW_COUNTERS]) {
