@@ -2,29 +2,13 @@
 
 #include "opponents/decisions/AiAction.h"
 #include "support/BoardAiTable.h"
+#include "support/PotActions.h"
 #include "table/BettingPot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
-
-// Whether the pot allows the action at this moment: a check or bet only when free, a call or fold
-// only facing a bet, a raise only while raising is open.
-inline bool boardAiActionAllowed(const BettingPot& pot, AiAction action) {
-    switch (action) {
-    case AI_CHECK:
-    case AI_BET:
-        return pot.canCheck();
-    case AI_CALL:
-    case AI_FOLD:
-        return !pot.canCheck() && pot.facingBet();
-    case AI_RAISE:
-        return pot.canRaise();
-    default:
-        return false;
-    }
-}
 
 // The betting of one hand on a BoardAiTable, every seat with a stack: each decision is checked
 // against the real pot before the pot carries it out; a seat short of the amount goes all-in.
@@ -62,7 +46,7 @@ struct BoardAiHand {
             table.view.player = &table.players[seat];
             table.players[seat].setBetStyle(0);
             const AiAction action = decide(seat);
-            if (!boardAiActionAllowed(pot, action)) {
+            if (!potAllows(pot, action)) {
                 ADD_FAILURE() << "action " << action << " in round " << round << " for seat " << seat;
                 return false;
             }
@@ -85,37 +69,14 @@ struct BoardAiHand {
 
 private:
     PotResult carryOut(int16_t seat, AiAction action, int32_t bet) {
-        BettingPot& pot = table.pot;
-        const int32_t owed = pot.amountToCall();
-        const int32_t cost = action == AI_CALL    ? owed
-                             : action == AI_BET   ? bet
-                             : action == AI_RAISE ? owed + bet
-                                                  : 0;
-        const bool shortOfIt = cost >= money[seat] && cost > 0;
-        PotResult result = POT_ROUND_OVER;
-        switch (action) {
-        case AI_FOLD:
-            result = pot.fold();
+        int money32 = money[seat];
+        const PotPayment paid = payIntoPot(table.pot, action, bet, money32);
+        money[seat] = money32;
+        if (action == AI_FOLD) {
             table.view.inHand[seat] = false;
             --stillIn;
-            break;
-        case AI_CHECK:
-            result = pot.check();
-            break;
-        case AI_CALL:
-            result = shortOfIt ? pot.callAllIn(money[seat]) : pot.call();
-            break;
-        case AI_BET:
-            result = shortOfIt ? pot.betAllIn(money[seat]) : pot.bet(bet);
-            break;
-        default:
-            result = !shortOfIt           ? pot.raise(bet)
-                     : money[seat] > owed ? pot.raiseAllIn(money[seat] - owed)
-                                          : pot.callAllIn(money[seat]);
-            break;
         }
-        allIn[seat] = allIn[seat] || shortOfIt;
-        money[seat] -= shortOfIt ? money[seat] : cost;
-        return result;
+        allIn[seat] = allIn[seat] || paid.allIn;
+        return paid.result;
     }
 };
