@@ -31,8 +31,9 @@ struct SuitExtremes {
     int highest = 0;
     int lowest = 0;
 
-    SuitExtremes(const CardList& cards, SuitCode suit) {
-        for (CardCode card : cards) {
+    SuitExtremes(const CardCode* cards, int count, SuitCode suit) {
+        for (int i = 0; i < count; ++i) {
+            const CardCode card = cards[i];
             if (card.suit() != suit || card.rank() == CARD_RANK_WILD)
                 continue;
             const int high = card.rank().highRank();
@@ -46,8 +47,8 @@ struct SuitExtremes {
 };
 
 // The highest card of a suit as a split value: the ace gives 1, the best, down to the deuce 13.
-HandValue highCardOfSuitValue(const CardList& cards, SuitCode suit) {
-    const SuitExtremes extremes(cards, suit);
+HandValue highCardOfSuitValue(const CardCode* cards, int count, SuitCode suit) {
+    const SuitExtremes extremes(cards, count, suit);
     return extremes.highest ? splitValueOfTop(15 - extremes.highest) : WORST_SPLIT_VALUE;
 }
 
@@ -153,30 +154,48 @@ HandValue bestOmahaLowHand(const CardList& hole, const CardList& board) {
 }
 
 HandValue lowHandValue(const CardList& cards) {
-    const LowRankCounts counts(cards);
-    int ranks[5];
-    int found = 0;
-    for (int rank = 1; rank <= 13 && found < 5; ++rank)
-        if (counts.of[rank] > 0)
-            ranks[found++] = rank;
-    if (found == 5)
+    return lowHandValue(cards.cards, cards.count);
+}
+
+HandValue lowHandValue(const CardCode* cards, int count) {
+    // Bit r set for every low rank r (ace 1 .. king 13) present: the five lowest bits are the low.
+    uint32_t present = 0;
+    for (int i = 0; i < count; ++i)
+        present |= 1u << cards[i].rank().lowRank();
+    if (__builtin_popcount(present) >= 5) {
+        int ranks[5];
+        for (int& rank : ranks) {
+            rank = __builtin_ctz(present);
+            present &= present - 1;
+        }
         return lowValueOfRanks(ranks);
-    HandValue value;
-    return evaluateHand(cards, value, 0, 0, 1, 0);
+    }
+    return evaluateCards(cards, count, 0, 0, 1, 0);
 }
 
 HandValue highSpadeValue(const CardList& cards) {
-    return highCardOfSuitValue(cards, SUIT_SPADES);
+    return highSpadeValue(cards.cards, cards.count);
+}
+
+HandValue highSpadeValue(const CardCode* cards, int count) {
+    return highCardOfSuitValue(cards, count, SUIT_SPADES);
 }
 
 HandValue queenOfSpadesValue(const CardList& cards) {
-    return cards.contains(CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES)) ? splitValueOfTop(RANK_LOW_ACE)
-                                                                           : WORST_SPLIT_VALUE;
+    return queenOfSpadesValue(cards.cards, cards.count);
+}
+
+HandValue queenOfSpadesValue(const CardCode* cards, int count) {
+    constexpr CardCode QUEEN_OF_SPADES = CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES);
+    for (int i = 0; i < count; ++i)
+        if (cards[i] == QUEEN_OF_SPADES)
+            return splitValueOfTop(RANK_LOW_ACE);
+    return WORST_SPLIT_VALUE;
 }
 
 HandValue suitSplitValue(const CardList& cards, SuitCode suit, int high) {
     if (high)
-        return highCardOfSuitValue(cards, suit);
-    const SuitExtremes extremes(cards, suit);
+        return highCardOfSuitValue(cards.cards, cards.count, suit);
+    const SuitExtremes extremes(cards.cards, cards.count, suit);
     return extremes.lowest ? splitValueOfTop(extremes.lowest) : WORST_SPLIT_VALUE;
 }

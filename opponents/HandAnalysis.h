@@ -30,9 +30,13 @@ HandValue bestOmahaLowHand(const CardList& hole, const CardList& board);
 // The ace-to-five low of any number of cards: the five lowest distinct ranks, or, with fewer than
 // five, the low evaluation of all the cards (pairs and all). No qualifier is applied.
 HandValue lowHandValue(const CardList& cards);
+// The same over a plain array, for enumerations that keep their cards outside a list.
+HandValue lowHandValue(const CardCode* cards, int count);
 
 // Split values: the highest spade (the ace of spades best), the queen of spades held or not, and the
 // highest (high set) or lowest card of a suit. Wild cards belong to no suit.
 HandValue highSpadeValue(const CardList& cards);
 HandValue queenOfSpadesValue(const CardList& cards);
+HandValue highSpadeValue(const CardCode* cards, int count);
+HandValue queenOfSpadesValue(const CardCode* cards, int count);
 HandValue suitSplitValue(const CardList& cards, SuitCode suit, int high);
