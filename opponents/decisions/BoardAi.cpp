@@ -27,21 +27,6 @@ AiAction checkOrSteal(const BoardAiView& view, const BoardAiAccessors& game) {
     return view.venue == VENUE_FRIDAY_NIGHT ? boardAiStealTest(view, game) : AI_CHECK;
 }
 
-// The sure winner bets, but slow-plays now and then while someone has not checked exactly once.
-AiAction sureWinnerAct(const BoardAiView& view) {
-    const BettingPot& pot = *view.pot;
-    view.player->setBetStyle(3);
-    if (!pot.canCheck())
-        return pot.canRaise() ? AI_RAISE : AI_CALL;
-    for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
-        if (s == view.seat || !view.inHand[s])
-            continue;
-        if (pot.checksThisRound(view.potIndex[s]) != 1)
-            return randomBelow(8) == 0 ? AI_CHECK : AI_BET;
-    }
-    return AI_BET;
-}
-
 // Intent 1: fold when the pot does not pay for the chance of winning; otherwise look for a plan.
 AiAction foldTest(const BoardAiView& view, const BoardAiAccessors& game, bool lastRound, int16_t stillIn,
                   BoardAiChooseIntent chooseIntent) {
@@ -82,16 +67,39 @@ bool boardAiIsBluff(int16_t intent) {
     return intent >= INTENT_BLUFF_1 && intent <= INTENT_BLUFF_3;
 }
 
-int16_t boardAiChecksBeforeRaise(const BoardAiView& view) {
+int16_t boardAiChecksBeforeRaise(const BoardAiView& view, int16_t* raiser) {
+    if (raiser)
+        *raiser = -1;
     int16_t checks = 0;
     for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
         if (s == view.seat || !view.inHand[s])
             continue;
         checks = static_cast<int16_t>(checks + view.pot->checksThisRound(view.potIndex[s]));
-        if (view.pot->raisesThisRound(view.potIndex[s]) > 0)
+        if (view.pot->raisesThisRound(view.potIndex[s]) > 0) {
+            if (raiser)
+                *raiser = s;
             return 0;
+        }
     }
     return checks;
+}
+
+AiAction boardAiSureWinnerAct(const BoardAiView& view) {
+    const BettingPot& pot = *view.pot;
+    view.player->setBetStyle(3);
+    if (!pot.canCheck())
+        return pot.canRaise() ? AI_RAISE : AI_CALL;
+    return boardAiBetOrSlowPlay(view, 8);
+}
+
+AiAction boardAiBetOrSlowPlay(const BoardAiView& view, int16_t oneIn) {
+    for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
+        if (s == view.seat || !view.inHand[s])
+            continue;
+        if (view.pot->checksThisRound(view.potIndex[s]) != 1)
+            return randomBelow(oneIn) == 0 ? AI_CHECK : AI_BET;
+    }
+    return AI_BET;
 }
 
 AiAction boardAiStealTest(const BoardAiView& view, const BoardAiAccessors& game) {
@@ -179,7 +187,7 @@ AiAction boardAiActByIntent(const BoardAiView& view, const BoardAiAccessors& gam
     SeatPersonality& player = *view.player;
     int16_t& intent = BoardAiSeatMemory::intent[view.seat];
     if (intent == INTENT_SURE_WINNER)
-        return sureWinnerAct(view);
+        return boardAiSureWinnerAct(view);
     if (intent == INTENT_PRICE_RIGHT)
         return foldTest(view, game, lastRound, stillIn, chooseIntent);
 

@@ -2,14 +2,20 @@
 
 #include "engine/Globals.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
+#include "opponents/decisions/StudAiSeatMemory.h"
 
 SeatPersonality* boardAiCurrentPlayer = nullptr;
+SeatPersonality* studAiCurrentPlayer = nullptr;
+CardCode studHighSpade = NO_CARD;
 
 namespace {
 
 void resetDecisionGlobals() {
     boardAiCurrentPlayer = nullptr;
     BoardAiSeatMemory::reset();
+    studAiCurrentPlayer = nullptr;
+    studHighSpade = NO_CARD;
+    StudAiSeatMemory::reset();
 }
 
 const bool registered = registerGlobalsReset(resetDecisionGlobals);

@@ -3,6 +3,7 @@
 #include "engine/RandomPool.h"
 #include "support/BoardAiTable.h"
 #include "support/FullDeck.h"
+#include "support/PotAllows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,21 +20,6 @@ struct PlayLog {
     int decisions[5] = {};
     int byRound[6] = {};
 };
-
-bool legal(const BettingPot& pot, AiAction action) {
-    switch (action) {
-    case AI_CHECK:
-    case AI_BET:
-        return pot.canCheck();
-    case AI_CALL:
-    case AI_FOLD:
-        return !pot.canCheck() && pot.facingBet();
-    case AI_RAISE:
-        return pot.canRaise();
-    default:
-        return false;
-    }
-}
 
 void playHand(std::mt19937& rng, PlayLog& log) {
     const auto seats = static_cast<int16_t>(std::uniform_int_distribution<int>(2, 8)(rng));
@@ -84,7 +70,8 @@ void playHand(std::mt19937& rng, PlayLog& log) {
             table.players[seat].setBetStyle(0);
 
             const AiAction action = holdemAiDecide(table.view, round, seats, stillIn);
-            ASSERT_TRUE(legal(pot, action)) << "action " << action << " round " << round << " seat " << seat;
+            ASSERT_TRUE(potAllows(pot, action))
+                << "action " << action << " round " << round << " seat " << seat;
             if (action == AI_BET || action == AI_RAISE) {
                 ASSERT_GE(table.players[seat].getBetStyle(), 1);
                 ASSERT_LE(table.players[seat].getBetStyle(), 3);
