@@ -1,6 +1,7 @@
 #pragma once
 
 #include "opponents/SeatPersonality.h"
+#include "opponents/decisions/DecisionGlobals.h"
 #include "opponents/decisions/StudAiSeatMemory.h"
 #include "opponents/decisions/StudAiView.h"
 #include "support/CardText.h"
@@ -10,7 +11,8 @@
 #include <cstdint>
 
 // A stud table for the decisions: seats 0 .. seats - 1 dealt in (pot index = seat), every one playing
-// the style of one personality number in mood 0, so that no value read draws anything. The tests deal
+// the style of one personality number in mood 0, so that no value read draws anything, and the
+// decisions' memory as the program starts. The tests deal
 // the seats their cards, move the pot into the position they need and decide for the seat whose turn
 // it is.
 struct StudAiTable {
@@ -21,6 +23,8 @@ struct StudAiTable {
     StudAiView view;
 
     explicit StudAiTable(int16_t seats, GameIndex game = GAME_7_CARD_STUD, int32_t personality = 5) {
+        StudAiSeatMemory::reset();
+        studHighSpade = NO_CARD;
         GameRules rules;
         rules.setForGame(game);
         view.venue = rules.venue;
