@@ -2,6 +2,7 @@
 #include "cards/CardGlobals.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/DecisionGlobals.h"
+#include "opponents/decisions/StudAiSeatMemory.h"
 #include "support/ScriptedDraws.h"
 #include "table/PotChipLayout.h"
 #include "table/TableGlobals.h"
@@ -13,13 +14,19 @@
 
 namespace {
 
-// Every array of the board-game decisions' seat memory, in turn.
+// Every array of the board-game and stud decisions' seat memory, in turn.
 template <typename F> void forEachSeatArray(F f) {
     using M = BoardAiSeatMemory;
     f(M::roundAnalysed), f(M::stillInAtAnalysis), f(M::intent), f(M::winEstimate), f(M::bluffOffset);
     f(M::handFactor), f(M::drawFactor), f(M::opponentFactor), f(M::suitedBoardFactor3);
     f(M::suitedBoardFactor4), f(M::startingHand), f(M::lossCount), f(M::tieCount), f(M::winCount);
     f(M::strongDrawOuts), f(M::standing), f(M::splitChance), f(M::drawPotential);
+    using S = StudAiSeatMemory;
+    f(S::streetAnalysed), f(S::potMatchedStreet), f(S::stillInAtAnalysis), f(S::intent), f(S::winEstimate);
+    f(S::bluffOffset), f(S::showingStrength), f(S::strongerThanShown), f(S::handFactor), f(S::opponentFactor);
+    f(S::completionCount), f(S::lossCount), f(S::tieCount), f(S::winCount), f(S::splitOutcomeCount);
+    f(S::lowCompletionCount), f(S::highShare), f(S::lowShare), f(S::aceOfSpadesShowing);
+    f(S::bestPossibleHand), f(S::bestPossibleBeaten);
 }
 
 std::vector<uint8_t> seatMemoryBytes() {
@@ -40,6 +47,8 @@ TEST(GlobalsTest, TheLibrariesAboveTheEngineGoBackToTheirStateAtProgramStart) {
     cardBackPicture = CARD_BACK_AT_START + 7;
     theTable = reinterpret_cast<PokerTable*>(&cardBackPicture);
     boardAiCurrentPlayer = reinterpret_cast<SeatPersonality*>(&cardBackPicture);
+    studAiCurrentPlayer = reinterpret_cast<SeatPersonality*>(&cardBackPicture);
+    studHighSpade = CardCode::compose(CARD_RANK_ACE, SUIT_SPADES);
     forEachSeatArray([](auto& array) { std::memset(&array, 0x5A, sizeof array); });
     {
         // The cash style's memory: picture 3512 is now the last of its class.
@@ -51,6 +60,8 @@ TEST(GlobalsTest, TheLibrariesAboveTheEngineGoBackToTheirStateAtProgramStart) {
     EXPECT_EQ(cardBackPicture, CARD_BACK_AT_START);
     EXPECT_EQ(theTable, nullptr);
     EXPECT_EQ(boardAiCurrentPlayer, nullptr);
+    EXPECT_EQ(studAiCurrentPlayer, nullptr);
+    EXPECT_EQ(studHighSpade, NO_CARD);
     EXPECT_EQ(seatMemoryBytes(), SEAT_MEMORY_AT_START);
     // With nothing remembered, 3512 is taken at the first draw.
     ScriptedDraws draws({1});
