@@ -2,6 +2,8 @@
 
 #include "cards/HandEvaluator.h"
 
+#include <array>
+
 namespace {
 
 // Cards of each low rank 1 (ace) .. 13 (king); index 0 unused.
@@ -15,11 +17,25 @@ struct LowRankCounts {
 };
 
 // The low value of five distinct ranks given in rising order: the highest on top, then downwards.
-HandValue lowValueOfRanks(const int ranks[5]) {
+constexpr HandValue lowValueOfRanks(const int ranks[5]) {
     return HandValue::make(HAND_HIGH_CARD, HandRank(static_cast<uint8_t>(ranks[4])),
                            HandRank(static_cast<uint8_t>(ranks[3])), HandRank(static_cast<uint8_t>(ranks[2])),
                            HandRank(static_cast<uint8_t>(ranks[1])),
                            HandRank(static_cast<uint8_t>(ranks[0])));
+}
+
+// The low of every set of the thirteen ranks, the worst value where fewer than five are present.
+constexpr std::array<HandValue, 1u << 13> lowsOfRankSets() {
+    std::array<HandValue, 1u << 13> table{};
+    for (uint32_t set = 0; set < table.size(); ++set) {
+        int lowest[5];
+        int found = 0;
+        for (int rank = 1; rank <= 13 && found < 5; ++rank)
+            if (set & (1u << (rank - 1)))
+                lowest[found++] = rank;
+        table[set] = found == 5 ? lowValueOfRanks(lowest) : WORST_SPLIT_VALUE;
+    }
+    return table;
 }
 
 HandValue splitValueOfTop(int top) {
@@ -53,6 +69,8 @@ HandValue highCardOfSuitValue(const CardCode* cards, int count, SuitCode suit) {
 }
 
 } // namespace
+
+extern constexpr std::array<HandValue, 1u << 13> LOW_OF_RANK_SET = lowsOfRankSets();
 
 CardList bestOmahaHand(const CardList& hole, const CardList& board, int high, int acesHigh, int acesLow,
                        int straightsAndFlushes) {
@@ -158,19 +176,11 @@ HandValue lowHandValue(const CardList& cards) {
 }
 
 HandValue lowHandValue(const CardCode* cards, int count) {
-    // Bit r set for every low rank r (ace 1 .. king 13) present: the five lowest bits are the low.
     uint32_t present = 0;
     for (int i = 0; i < count; ++i)
-        present |= 1u << cards[i].rank().lowRank();
-    if (__builtin_popcount(present) >= 5) {
-        int ranks[5];
-        for (int& rank : ranks) {
-            rank = __builtin_ctz(present);
-            present &= present - 1;
-        }
-        return lowValueOfRanks(ranks);
-    }
-    return evaluateCards(cards, count, 0, 0, 1, 0);
+        present |= lowRankBit(cards[i]);
+    const HandValue low = lowOfRankBits(present);
+    return low != WORST_SPLIT_VALUE ? low : evaluateCards(cards, count, 0, 0, 1, 0);
 }
 
 HandValue highSpadeValue(const CardList& cards) {

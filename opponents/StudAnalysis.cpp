@@ -124,10 +124,15 @@ void countCategories(const CardList& own, CardSet unseen, int toCome, int16_t co
     });
 }
 
+// A hand value as one number that compares as the value does.
+uint32_t orderOf(HandValue value) {
+    return static_cast<uint32_t>(value.rankByte) << 16 | value.kickers;
+}
+
+// STUD_OPPONENT_BETTER, STUD_EQUAL or STUD_WE_BETTER, counted without a branch.
 int16_t outcomeOf(HandValue ours, HandValue theirs, bool smallerWins) {
-    if (ours == theirs)
-        return STUD_EQUAL;
-    return (smallerWins ? theirs < ours : theirs > ours) ? STUD_OPPONENT_BETTER : STUD_WE_BETTER;
+    const uint32_t o = orderOf(ours), t = orderOf(theirs);
+    return static_cast<int16_t>(smallerWins ? (t > o) + (t >= o) : (t < o) + (t <= o));
 }
 
 // Every completion of the opponent's known cards with hidden unseen cards, handed to judge as an array
@@ -158,16 +163,40 @@ void splitStrength(const CardList& own, CardSet unseen, const CardList& known, i
     });
 }
 
-// Murder's split value: the highest spade of the cards, the first wild card being the queen of spades.
-HandValue murderSplitValue(const CardCode* cards, int n) {
-    CardCode plain[HAND_ROOM];
-    const int count = std::min(n, HAND_ROOM);
-    std::copy(cards, cards + count, plain);
-    CardCode* wild = std::find(plain, plain + count, CardCode(CARD_WILD));
-    if (wild != plain + count)
-        *wild = QUEEN_OF_SPADES;
-    return highSpadeValue(plain, count);
-}
+// The highest spade, card by card. Murder: the first wild card is the queen of spades; elsewhere wild
+// cards belong to no suit.
+struct HighSpade {
+    uint8_t highest = 0; // the high rank of the highest spade, 0 none
+    bool wildIsQueen = false;
+
+    explicit HighSpade(bool murder) : wildIsQueen(murder) {}
+    HighSpade(bool murder, const CardList& cards) : wildIsQueen(murder) {
+        for (CardCode card : cards)
+            add(card);
+    }
+    void add(CardCode card) {
+        if (card == CARD_WILD) {
+            if (wildIsQueen)
+                highest = std::max<uint8_t>(highest, RANK_QUEEN);
+            wildIsQueen = false;
+        } else if (card.suit() == SUIT_SPADES) {
+            highest = std::max<uint8_t>(highest, card.rank().highRank());
+        }
+    }
+};
+
+// The split value of the highest spade of each rank (index: its high rank; 0 no spade).
+struct SpadeValues {
+    HandValue of[RANK_ACE + 1];
+
+    SpadeValues() {
+        of[0] = highSpadeValue(nullptr, 0);
+        for (uint8_t rank = RANK_TWO; rank <= RANK_ACE; ++rank) {
+            const CardCode spade = CardCode::compose(HandRank(rank).toRankCode(), SUIT_SPADES);
+            of[rank] = highSpadeValue(&spade, 1);
+        }
+    }
+};
 
 } // namespace
 
@@ -218,24 +247,54 @@ void studHandStrength(const CardList& own, CardSet unseen, const CardList& known
 
 void studHiLoStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
                       int32_t counts[STUD_SPLIT_COUNTS]) {
+    // The low ranks of the known cards once; each completion adds its hidden cards' ranks.
+    uint32_t knownRanks = 0;
+    for (CardCode card : known)
+        knownRanks |= lowRankBit(card);
     splitStrength(own, unseen, known, hidden, counts, lowHandValue(own), false,
-                  [](const CardCode* cards, int n, int) { return lowHandValue(cards, n); });
+                  [knownRanks](const CardCode* cards, int n, int k) {
+                      uint32_t ranks = knownRanks;
+                      for (int i = n - k; i < n; ++i)
+                          ranks |= lowRankBit(cards[i]);
+                      const HandValue low = lowOfRankBits(ranks);
+                      return low != WORST_SPLIT_VALUE ? low : lowHandValue(cards, n);
+                  });
 }
 
 void murderStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
                     int32_t counts[STUD_SPLIT_COUNTS]) {
-    splitStrength(own, unseen, known, hidden, counts, murderSplitValue(own.cards, own.count), true,
-                  [](const CardCode* cards, int n, int) { return murderSplitValue(cards, n); });
+    const SpadeValues spadeValues;
+    const HighSpade knownSpade(true, known);
+    splitStrength(own, unseen, known, hidden, counts, spadeValues.of[HighSpade(true, own).highest], true,
+                  [&](const CardCode* cards, int n, int k) {
+                      HighSpade spade = knownSpade;
+                      for (int i = n - k; i < n; ++i)
+                          spade.add(cards[i]);
+                      return spadeValues.of[spade.highest];
+                  });
 }
 
 void theBitchStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
                       int32_t counts[STUD_SPLIT_COUNTS]) {
+    const HandValue knownQueen = queenOfSpadesValue(known);
+    const HandValue queen = queenOfSpadesValue(&QUEEN_OF_SPADES, 1);
     splitStrength(own, unseen, known, hidden, counts, queenOfSpadesValue(own), true,
-                  [](const CardCode* cards, int n, int) { return queenOfSpadesValue(cards, n); });
+                  [&](const CardCode* cards, int n, int k) {
+                      for (int i = n - k; i < n; ++i)
+                          if (cards[i] == QUEEN_OF_SPADES)
+                              return queen;
+                      return knownQueen;
+                  });
 }
 
 void highChicagoStrength(const CardList& own, CardSet unseen, const CardList& ownHole, const CardList& known,
                          int16_t hidden, int32_t counts[STUD_SPLIT_COUNTS]) {
+    const SpadeValues spadeValues;
     splitStrength(own, unseen, known, hidden, counts, highSpadeValue(ownHole), true,
-                  [](const CardCode* cards, int n, int k) { return highSpadeValue(cards + n - k, k); });
+                  [&](const CardCode* cards, int n, int k) {
+                      HighSpade spade(false);
+                      for (int i = n - k; i < n; ++i)
+                          spade.add(cards[i]);
+                      return spadeValues.of[spade.highest];
+                  });
 }
