@@ -26,7 +26,7 @@ template <typename F> void forEachSeatArray(F f) {
     f(S::bluffOffset), f(S::showingStrength), f(S::strongerThanShown), f(S::handFactor), f(S::opponentFactor);
     f(S::completionCount), f(S::lossCount), f(S::tieCount), f(S::winCount), f(S::splitOutcomeCount);
     f(S::lowCompletionCount), f(S::highShare), f(S::lowShare), f(S::aceOfSpadesShowing);
-    f(S::bestPossibleHand), f(S::bestPossibleBeaten);
+    f(S::bestPossibleBeaten);
 }
 
 std::vector<uint8_t> seatMemoryBytes() {
@@ -49,6 +49,8 @@ TEST(GlobalsTest, TheLibrariesAboveTheEngineGoBackToTheirStateAtProgramStart) {
     boardAiCurrentPlayer = reinterpret_cast<SeatPersonality*>(&cardBackPicture);
     studAiCurrentPlayer = reinterpret_cast<SeatPersonality*>(&cardBackPicture);
     studHighSpade = CardCode::compose(CARD_RANK_ACE, SUIT_SPADES);
+    for (HandValue& v : StudAiSeatMemory::bestPossibleHand)
+        v = HandValue::make(HAND_FULL_HOUSE, RANK_ACE, RANK_KING);
     forEachSeatArray([](auto& array) { std::memset(&array, 0x5A, sizeof array); });
     {
         // The cash style's memory: picture 3512 is now the last of its class.
@@ -62,6 +64,9 @@ TEST(GlobalsTest, TheLibrariesAboveTheEngineGoBackToTheirStateAtProgramStart) {
     EXPECT_EQ(boardAiCurrentPlayer, nullptr);
     EXPECT_EQ(studAiCurrentPlayer, nullptr);
     EXPECT_EQ(studHighSpade, NO_CARD);
+    // Hand values hold a padding byte, so they are compared as values.
+    for (HandValue& v : StudAiSeatMemory::bestPossibleHand)
+        EXPECT_EQ(v, STUD_LOWEST_HAND);
     EXPECT_EQ(seatMemoryBytes(), SEAT_MEMORY_AT_START);
     // With nothing remembered, 3512 is taken at the first draw.
     ScriptedDraws draws({1});
