@@ -1,7 +1,8 @@
 // Time of one stud decision, which the play script makes synchronously inside a frame. The slowest is
 // the first turn of a street, when the seat's cards are compared with every completion of each
-// opponent's hidden cards; on the seventh street those are three cards, and the split games judge every
-// completion twice. Later turns of a street reuse the analysis.
+// opponent's hidden cards; on the seventh street those are three cards, the split games judge every
+// completion twice, and Baseball values a completion of four wild cards or more by the rules. Later
+// turns of a street reuse the analysis.
 #include "opponents/decisions/StudAi.h"
 #include "opponents/decisions/StudAiSeatMemory.h"
 #include "support/StudAiTable.h"
@@ -20,9 +21,19 @@ struct StudTable : StudAiTable {
                                           "Qc 5h 7c Jc", "6s 4c Ad 5d", "Kh 8h Qs 9s"};
         static const char* const FIVE_HOLE[7] = {"Ah", "Kd", "Qh", "Tc", "8s", "6h", "9c"};
         static const char* const FIVE_UP[7] = {"3h", "Ks", "Ad", "Td", "Qc", "6s", "Kh"};
+        // Baseball with wild cards showing: completions of four wild cards and more are valued by the rules.
+        static const char* const WILD_UP[3] = {"3h 4s 6c Th", "Ks 3d 9h Jd", "As 9c 5s 2s"};
+        static const char* const WILD_HOLE[3] = {"Ah 2d 5c", "Kd Kc 7s", "Qh Jh 8d"};
         const bool five = view.fiveCardStud();
+        const bool wildShowing = view.baseball() && seats == 3;
         for (int16_t s = 0; s < seats; ++s)
-            deal(s, five ? FIVE_HOLE[s] : HOLE[s], five ? FIVE_UP[s] : UP[s]);
+            deal(s,
+                 five          ? FIVE_HOLE[s]
+                 : wildShowing ? WILD_HOLE[s]
+                               : HOLE[s],
+                 five          ? FIVE_UP[s]
+                 : wildShowing ? WILD_UP[s]
+                               : UP[s]);
         pot.beginRound(static_cast<int16_t>(1 % seats), RAISE_CAP);
         pot.bet(10);
         if (seats > 2)
