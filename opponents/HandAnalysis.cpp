@@ -2,6 +2,8 @@
 
 #include "cards/HandEvaluator.h"
 
+#include <array>
+
 namespace {
 
 // Cards of each low rank 1 (ace) .. 13 (king); index 0 unused.
@@ -15,11 +17,25 @@ struct LowRankCounts {
 };
 
 // The low value of five distinct ranks given in rising order: the highest on top, then downwards.
-HandValue lowValueOfRanks(const int ranks[5]) {
+constexpr HandValue lowValueOfRanks(const int ranks[5]) {
     return HandValue::make(HAND_HIGH_CARD, HandRank(static_cast<uint8_t>(ranks[4])),
                            HandRank(static_cast<uint8_t>(ranks[3])), HandRank(static_cast<uint8_t>(ranks[2])),
                            HandRank(static_cast<uint8_t>(ranks[1])),
                            HandRank(static_cast<uint8_t>(ranks[0])));
+}
+
+// The low of every set of the thirteen ranks, the worst value where fewer than five are present.
+constexpr std::array<HandValue, 1u << 13> lowsOfRankSets() {
+    std::array<HandValue, 1u << 13> table{};
+    for (uint32_t set = 0; set < table.size(); ++set) {
+        int lowest[5];
+        int found = 0;
+        for (int rank = 1; rank <= 13 && found < 5; ++rank)
+            if (set & (1u << (rank - 1)))
+                lowest[found++] = rank;
+        table[set] = found == 5 ? lowValueOfRanks(lowest) : WORST_SPLIT_VALUE;
+    }
+    return table;
 }
 
 HandValue splitValueOfTop(int top) {
@@ -31,8 +47,9 @@ struct SuitExtremes {
     int highest = 0;
     int lowest = 0;
 
-    SuitExtremes(const CardList& cards, SuitCode suit) {
-        for (CardCode card : cards) {
+    SuitExtremes(const CardCode* cards, int count, SuitCode suit) {
+        for (int i = 0; i < count; ++i) {
+            const CardCode card = cards[i];
             if (card.suit() != suit || card.rank() == CARD_RANK_WILD)
                 continue;
             const int high = card.rank().highRank();
@@ -46,12 +63,14 @@ struct SuitExtremes {
 };
 
 // The highest card of a suit as a split value: the ace gives 1, the best, down to the deuce 13.
-HandValue highCardOfSuitValue(const CardList& cards, SuitCode suit) {
-    const SuitExtremes extremes(cards, suit);
+HandValue highCardOfSuitValue(const CardCode* cards, int count, SuitCode suit) {
+    const SuitExtremes extremes(cards, count, suit);
     return extremes.highest ? splitValueOfTop(15 - extremes.highest) : WORST_SPLIT_VALUE;
 }
 
 } // namespace
+
+extern constexpr std::array<HandValue, 1u << 13> LOW_OF_RANK_SET = lowsOfRankSets();
 
 CardList bestOmahaHand(const CardList& hole, const CardList& board, int high, int acesHigh, int acesLow,
                        int straightsAndFlushes) {
@@ -172,30 +191,40 @@ CardSet unseenCards(const CardList& hole, const CardList& board) {
 }
 
 HandValue lowHandValue(const CardList& cards) {
-    const LowRankCounts counts(cards);
-    int ranks[5];
-    int found = 0;
-    for (int rank = 1; rank <= 13 && found < 5; ++rank)
-        if (counts.of[rank] > 0)
-            ranks[found++] = rank;
-    if (found == 5)
-        return lowValueOfRanks(ranks);
-    HandValue value;
-    return evaluateHand(cards, value, 0, 0, 1, 0);
+    return lowHandValue(cards.cards, cards.count);
+}
+
+HandValue lowHandValue(const CardCode* cards, int count) {
+    uint32_t present = 0;
+    for (int i = 0; i < count; ++i)
+        present |= lowRankBit(cards[i]);
+    const HandValue low = lowOfRankBits(present);
+    return low != WORST_SPLIT_VALUE ? low : evaluateCards(cards, count, 0, 0, 1, 0);
 }
 
 HandValue highSpadeValue(const CardList& cards) {
-    return highCardOfSuitValue(cards, SUIT_SPADES);
+    return highSpadeValue(cards.cards, cards.count);
+}
+
+HandValue highSpadeValue(const CardCode* cards, int count) {
+    return highCardOfSuitValue(cards, count, SUIT_SPADES);
 }
 
 HandValue queenOfSpadesValue(const CardList& cards) {
-    return cards.contains(CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES)) ? splitValueOfTop(RANK_LOW_ACE)
-                                                                           : WORST_SPLIT_VALUE;
+    return queenOfSpadesValue(cards.cards, cards.count);
+}
+
+HandValue queenOfSpadesValue(const CardCode* cards, int count) {
+    constexpr CardCode QUEEN_OF_SPADES = CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES);
+    for (int i = 0; i < count; ++i)
+        if (cards[i] == QUEEN_OF_SPADES)
+            return splitValueOfTop(RANK_LOW_ACE);
+    return WORST_SPLIT_VALUE;
 }
 
 HandValue suitSplitValue(const CardList& cards, SuitCode suit, int high) {
     if (high)
-        return highCardOfSuitValue(cards, suit);
-    const SuitExtremes extremes(cards, suit);
+        return highCardOfSuitValue(cards.cards, cards.count, suit);
+    const SuitExtremes extremes(cards.cards, cards.count, suit);
     return extremes.lowest ? splitValueOfTop(extremes.lowest) : WORST_SPLIT_VALUE;
 }

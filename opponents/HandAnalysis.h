@@ -5,6 +5,7 @@
 #include "cards/CardSet.h"
 #include "cards/HandValue.h"
 
+#include <array>
 #include <cstdint>
 
 // Hand values beyond a plain evaluation: Omaha hands of exactly two hole and three board cards,
@@ -38,11 +39,31 @@ uint16_t lowRankMask(const CardList& cards);
 // The ace-to-five low of any number of cards: the five lowest distinct ranks, or, with fewer than
 // five, the low evaluation of all the cards (pairs and all). No qualifier is applied.
 HandValue lowHandValue(const CardList& cards);
+// The same over a plain array, for enumerations that keep their cards outside a list.
+HandValue lowHandValue(const CardCode* cards, int count);
+// The ranks present as bits, bit r for the low rank r (ace 1 .. king 13), for lows built card by card:
+// lowOfRankBits is the low of the five lowest of them, as lowHandValue makes it, or the worst value when
+// fewer than five are present (lowHandValue then values the pairs). Every rank code counts as
+// RankCode::lowRank takes it: a wild card as a king.
+inline constexpr uint16_t LOW_RANK_BITS[16] = {1 << 2, 1 << 3, 1 << 4,  1 << 5,  1 << 6,  1 << 7,
+                                               1 << 8, 1 << 9, 1 << 10, 1 << 11, 1 << 12, 1 << 13,
+                                               1 << 1, 1 << 1, 1 << 13, 1 << 1};
+constexpr uint32_t lowRankBit(CardCode card) {
+    return LOW_RANK_BITS[card & 0x0F];
+}
+// Every set of the thirteen ranks (bit r - 1 for the low rank r): the enumerations ask for millions of lows.
+extern const std::array<HandValue, 1u << 13> LOW_OF_RANK_SET;
+inline HandValue lowOfRankBits(uint32_t ranks) {
+    constexpr uint32_t ACE_TO_KING = 0x3FFE;
+    return (ranks & ~ACE_TO_KING) ? WORST_SPLIT_VALUE : LOW_OF_RANK_SET[ranks >> 1];
+}
 
 // Split values: the highest spade (the ace of spades best), the queen of spades held or not, and the
 // highest (high set) or lowest card of a suit. Wild cards belong to no suit.
 HandValue highSpadeValue(const CardList& cards);
 HandValue queenOfSpadesValue(const CardList& cards);
+HandValue highSpadeValue(const CardCode* cards, int count);
+HandValue queenOfSpadesValue(const CardCode* cards, int count);
 HandValue suitSplitValue(const CardList& cards, SuitCode suit, int high);
 
 // The cards a seat cannot see: the deck less its hole cards and the board.

@@ -67,16 +67,39 @@ bool boardAiIsBluff(int16_t intent) {
     return intent >= INTENT_BLUFF_1 && intent <= INTENT_BLUFF_3;
 }
 
-int16_t boardAiChecksBeforeRaise(const BoardAiView& view) {
+int16_t boardAiChecksBeforeRaise(const BoardAiView& view, int16_t* raiser) {
+    if (raiser)
+        *raiser = -1;
     int16_t checks = 0;
     for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
         if (s == view.seat || !view.inHand[s])
             continue;
         checks = static_cast<int16_t>(checks + view.pot->checksThisRound(view.potIndex[s]));
-        if (view.pot->raisesThisRound(view.potIndex[s]) > 0)
+        if (view.pot->raisesThisRound(view.potIndex[s]) > 0) {
+            if (raiser)
+                *raiser = s;
             return 0;
+        }
     }
     return checks;
+}
+
+AiAction boardAiSureWinnerAct(const BoardAiView& view, int16_t slowPlayOdds) {
+    const BettingPot& pot = *view.pot;
+    view.player->setBetStyle(3);
+    if (!pot.canCheck())
+        return pot.canRaise() ? AI_RAISE : AI_CALL;
+    return boardAiBetOrSlowPlay(view, slowPlayOdds);
+}
+
+AiAction boardAiBetOrSlowPlay(const BoardAiView& view, int16_t oneIn) {
+    for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
+        if (s == view.seat || !view.inHand[s])
+            continue;
+        if (view.pot->checksThisRound(view.potIndex[s]) != 1)
+            return randomBelow(oneIn) == 0 ? AI_CHECK : AI_BET;
+    }
+    return AI_BET;
 }
 
 AiAction boardAiStealTest(const BoardAiView& view, const BoardAiAccessors& game) {
@@ -87,20 +110,6 @@ AiAction boardAiStealTest(const BoardAiView& view, const BoardAiAccessors& game)
         return AI_BET;
     }
     return AI_CHECK;
-}
-
-AiAction boardAiSureWinnerAct(const BoardAiView& view, int16_t slowPlayOdds) {
-    const BettingPot& pot = *view.pot;
-    view.player->setBetStyle(3);
-    if (!pot.canCheck())
-        return pot.canRaise() ? AI_RAISE : AI_CALL;
-    for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
-        if (s == view.seat || !view.inHand[s])
-            continue;
-        if (pot.checksThisRound(view.potIndex[s]) != 1)
-            return randomBelow(slowPlayOdds) == 0 ? AI_CHECK : AI_BET;
-    }
-    return AI_BET;
 }
 
 AiAction boardAiPreflopAct(const BoardAiView& view, const BoardAiAccessors& game) {

@@ -43,8 +43,15 @@ int16_t boardAiGrade(int16_t intent);
 bool boardAiIsBluff(int16_t intent);
 
 // The other players' checks this round, counted in seat order up to the first who raised this round
-// (who makes them 0).
-int16_t boardAiChecksBeforeRaise(const BoardAiView& view);
+// (who makes them 0); that seat goes into raiser when one is asked for (-1 when nobody raised).
+int16_t boardAiChecksBeforeRaise(const BoardAiView& view, int16_t* raiser = nullptr);
+
+// A sure winner's turn: bet style 3; a free turn bets, slow-playing now and then (boardAiBetOrSlowPlay,
+// one time in slowPlayOdds); owing chips it raises while raising is open, else calls.
+AiAction boardAiSureWinnerAct(const BoardAiView& view, int16_t slowPlayOdds = 8);
+// A strong hand's free turn: a bet, but a check one time in oneIn while some other seat still in has
+// not checked exactly once this round.
+AiAction boardAiBetOrSlowPlay(const BoardAiView& view, int16_t oneIn);
 
 // Acting before the flop by the seat's intent 0, 2, 3, 4 or 5.
 AiAction boardAiPreflopAct(const BoardAiView& view, const BoardAiAccessors& game);
@@ -67,10 +74,6 @@ double boardAiBettingFactor(const BoardAiView& view, const BoardAiAccessors& gam
 // Whether the opponent wins uncalled too often for his betting to mean anything: his rate, scaled by
 // the seat's per-hand factor for him, above the limit (the trust limit over the players dealt in).
 bool boardAiIgnoresBetting(int16_t seat, int16_t opponent, double uncalledRate, double limit);
-
-// A sure winner bets, but slow-plays with a check, one time in slowPlayOdds, while some other player
-// has not checked exactly once this round; facing a bet it raises while it can, else calls.
-AiAction boardAiSureWinnerAct(const BoardAiView& view, int16_t slowPlayOdds);
 
 // After the flop: the fold test and intent choice for intent 1, and the action of every intent.
 AiAction boardAiActByIntent(const BoardAiView& view, const BoardAiAccessors& game, bool lastRound,

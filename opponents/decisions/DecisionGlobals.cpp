@@ -3,9 +3,12 @@
 #include "engine/Globals.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/DrawAiSeatMemory.h"
+#include "opponents/decisions/StudAiSeatMemory.h"
 
 SeatPersonality* boardAiCurrentPlayer = nullptr;
 SeatPersonality* drawAiCurrentPlayer = nullptr;
+SeatPersonality* studAiCurrentPlayer = nullptr;
+CardCode studHighSpade = NO_CARD;
 
 namespace {
 
@@ -14,6 +17,9 @@ void resetDecisionGlobals() {
     BoardAiSeatMemory::reset();
     drawAiCurrentPlayer = nullptr;
     DrawAiSeatMemory::reset();
+    studAiCurrentPlayer = nullptr;
+    studHighSpade = NO_CARD;
+    StudAiSeatMemory::reset();
 }
 
 const bool registered = registerGlobalsReset(resetDecisionGlobals);

@@ -2,6 +2,7 @@
 #include "cards/CardGlobals.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/DecisionGlobals.h"
+#include "opponents/decisions/StudAiSeatMemory.h"
 #include "support/ScriptedDraws.h"
 #include "table/PotChipLayout.h"
 #include "table/TableGlobals.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-// Every array of the board-game decisions' seat memory, in turn.
+// Every array of the board-game and stud decisions' seat memory, in turn.
 template <typename F> void forEachSeatArray(F f) {
     using M = BoardAiSeatMemory;
     f(M::roundAnalysed), f(M::stillInAtAnalysis), f(M::intent), f(M::winEstimate), f(M::bluffOffset);
@@ -22,6 +23,12 @@ template <typename F> void forEachSeatArray(F f) {
     f(M::strongDrawOuts), f(M::standing), f(M::splitChance), f(M::drawPotential);
     f(M::highOuts), f(M::lowOuts);
     f(M::columnLowChance), f(M::rowLowChance), f(M::highOnColumn), f(M::highOnRow), f(M::bothWays);
+    using S = StudAiSeatMemory;
+    f(S::streetAnalysed), f(S::potMatchedStreet), f(S::stillInAtAnalysis), f(S::intent), f(S::winEstimate);
+    f(S::bluffOffset), f(S::showingStrength), f(S::strongerThanShown), f(S::handFactor), f(S::opponentFactor);
+    f(S::completionCount), f(S::lossCount), f(S::tieCount), f(S::winCount), f(S::splitOutcomeCount);
+    f(S::lowCompletionCount), f(S::highShare), f(S::lowShare), f(S::aceOfSpadesShowing);
+    f(S::bestPossibleBeaten);
 }
 
 std::vector<uint8_t> seatMemoryBytes() {
@@ -42,6 +49,10 @@ TEST(GlobalsTest, TheLibrariesAboveTheEngineGoBackToTheirStateAtProgramStart) {
     cardBackPicture = CARD_BACK_AT_START + 7;
     theTable = reinterpret_cast<PokerTable*>(&cardBackPicture);
     boardAiCurrentPlayer = reinterpret_cast<SeatPersonality*>(&cardBackPicture);
+    studAiCurrentPlayer = reinterpret_cast<SeatPersonality*>(&cardBackPicture);
+    studHighSpade = CardCode::compose(CARD_RANK_ACE, SUIT_SPADES);
+    for (HandValue& v : StudAiSeatMemory::bestPossibleHand)
+        v = HandValue::make(HAND_FULL_HOUSE, RANK_ACE, RANK_KING);
     forEachSeatArray([](auto& array) { std::memset(&array, 0x5A, sizeof array); });
     {
         // The cash style's memory: picture 3512 is now the last of its class.
@@ -53,6 +64,11 @@ TEST(GlobalsTest, TheLibrariesAboveTheEngineGoBackToTheirStateAtProgramStart) {
     EXPECT_EQ(cardBackPicture, CARD_BACK_AT_START);
     EXPECT_EQ(theTable, nullptr);
     EXPECT_EQ(boardAiCurrentPlayer, nullptr);
+    EXPECT_EQ(studAiCurrentPlayer, nullptr);
+    EXPECT_EQ(studHighSpade, NO_CARD);
+    // Hand values hold a padding byte, so they are compared as values.
+    for (HandValue& v : StudAiSeatMemory::bestPossibleHand)
+        EXPECT_EQ(v, STUD_LOWEST_HAND);
     EXPECT_EQ(seatMemoryBytes(), SEAT_MEMORY_AT_START);
     // With nothing remembered, 3512 is taken at the first draw.
     ScriptedDraws draws({1});

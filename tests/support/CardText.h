@@ -45,3 +45,12 @@ inline CardList cardList(const char* text) {
 inline std::vector<CardCode> cardVector(const CardList& list) {
     return std::vector<CardCode>(list.begin(), list.end());
 }
+
+// The deck position of a card written as text ("Kc"), as the table's deck keeps its cards: 13 x suit
+// (spades, clubs, diamonds, hearts) + face (ace, deuce .. king).
+inline int deckPosition(const char* card) {
+    static const char faces[] = "A23456789TJQK";
+    static const char suits[] = "scdh";
+    return 13 * static_cast<int>(std::strchr(suits, card[1]) - suits) +
+           static_cast<int>(std::strchr(faces, card[0]) - faces);
+}
