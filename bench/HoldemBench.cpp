@@ -2,35 +2,16 @@
 // slowest is the first turn of a betting round after the flop, when the seat's hand is analysed
 // against every holding of every class; later turns of the round reuse that analysis.
 #include "bench/BenchTables.h"
-#include "cards/CardList.h"
-#include "opponents/SeatPersonality.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/HoldemAi.h"
-#include "table/BettingPot.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
-// Eight seats on the flop: seats 0..6 have bet, raised and called; seat 7 is to act.
-struct FlopTable {
-    std::unique_ptr<SeatPersonality> players[BOARD_AI_SEATS];
-    BettingPot pot;
-    BoardAiView view;
-
+// Seat 7 holds A-J of hearts on a flop of 9 of hearts, 10 of clubs, 2 of hearts.
+struct FlopTable : BoardAiBenchTable {
     FlopTable() {
-        for (auto& p : players)
-            p = std::make_unique<SeatPersonality>();
-        betRaisedAndCalled(pot, BOARD_AI_SEATS);
-        for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
-            view.inHand[s] = true;
-            view.potIndex[s] = s;
-        }
-        view.seat = 7;
-        view.player = players[7].get();
-        view.pot = &pot;
         view.hole = benchCards(
             {CardCode::compose(CARD_RANK_ACE, SUIT_HEARTS), CardCode::compose(CARD_RANK_JACK, SUIT_HEARTS)});
         view.board = benchCards({CardCode::compose(CARD_RANK_NINE, SUIT_HEARTS),

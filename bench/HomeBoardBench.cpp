@@ -3,7 +3,7 @@
 // takes the best five of up to eight cards and counts straight draws; Criss Cross also enumerates an
 // opponent's lows against both lines and the lows the cards to come may make. Later turns of the round
 // only renew the estimate. The declaration of a seat that did not bet the last round analyses afresh.
-#include "BoardAiBenchTable.h"
+#include "bench/BenchTables.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/CincinnatiAi.h"
 #include "opponents/decisions/CrissCrossAi.h"

@@ -3,49 +3,19 @@
 // against every two-card holding and the outs of the cards to come are counted; on the river each
 // holding takes ten board triples, and Hi-Lo judges the lows as well. Later turns of the round
 // reuse that analysis.
-#include "cards/CardList.h"
-#include "opponents/SeatPersonality.h"
+#include "bench/BenchTables.h"
 #include "opponents/decisions/BoardAiSeatMemory.h"
 #include "opponents/decisions/OmahaAi.h"
-#include "table/BettingPot.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-CardList cards(std::initializer_list<CardCode> codes) {
-    CardList list;
-    for (CardCode c : codes)
-        list.add(c);
-    return list;
-}
 
 // Eight seats: seats 0..6 have bet, raised and called; seat 7 is to act with A K J T, two hearts,
 // on a board of 9, 2 and 5 of hearts and more.
-struct OmahaTable {
-    std::unique_ptr<SeatPersonality> players[BOARD_AI_SEATS];
-    BettingPot pot;
-    BoardAiView view;
-
+struct OmahaTable : BoardAiBenchTable {
     explicit OmahaTable(int16_t boardCards) {
-        for (auto& p : players)
-            p = std::make_unique<SeatPersonality>();
-        pot.beginHand(BOARD_AI_SEATS);
-        pot.beginRound(0, 3);
-        pot.bet(10);
-        pot.raise(10);
-        for (int i = 0; i < 5; ++i)
-            pot.call();
-        for (int16_t s = 0; s < BOARD_AI_SEATS; ++s) {
-            view.inHand[s] = true;
-            view.potIndex[s] = s;
-        }
-        view.seat = 7;
-        view.player = players[7].get();
-        view.pot = &pot;
-        view.hole = cards(
+        view.hole = benchCards(
             {CardCode::compose(CARD_RANK_ACE, SUIT_HEARTS), CardCode::compose(CARD_RANK_KING, SUIT_HEARTS),
              CardCode::compose(CARD_RANK_JACK, SUIT_CLUBS), CardCode::compose(CARD_RANK_TEN, SUIT_SPADES)});
         const CardCode board[5] = {

@@ -23,21 +23,13 @@ struct Counts {
 // The strength counted the slow way: lists, the whole deck, and every ordered pair taken once.
 Counts referenceStrength(const CardList& hole, const CardList& board, int16_t filter) {
     const HandValue own = highValue(board.unionWith(hole));
-    const std::vector<CardCode> deck = fullDeck();
     Counts counts;
-    for (size_t i = 0; i < deck.size(); ++i)
-        for (size_t j = i + 1; j < deck.size(); ++j) {
-            if (hole.contains(deck[i]) || hole.contains(deck[j]) || board.contains(deck[i]) ||
-                board.contains(deck[j]))
-                continue;
-            CardList pair;
-            pair.add(deck[i]);
-            pair.add(deck[j]);
-            if (filter >= 1 && holdemStartClass(pair) != filter)
-                continue;
-            const HandValue theirs = highValue(pair.unionWith(board));
-            theirs > own ? ++counts.losses : theirs == own ? ++counts.ties : ++counts.wins;
-        }
+    forEachUnseenPair(hole, board, [&](const CardList& pair) {
+        if (filter >= 1 && holdemStartClass(pair) != filter)
+            return;
+        const HandValue theirs = highValue(pair.unionWith(board));
+        theirs > own ? ++counts.losses : theirs == own ? ++counts.ties : ++counts.wins;
+    });
     return counts;
 }
 

@@ -127,21 +127,13 @@ Strength referenceStrength(const CardList& hole, const CardList& board, int16_t 
     auto capped = [](HandValue v) { return std::min(v, EIGHT_OR_BETTER_QUALIFIER); };
     const HandValue own = high ? bestOmahaHandValue(hole, board, 1, 1, 1, 1)
                                : capped(bestOmahaHandValue(hole, board, 0, 0, 1, 0));
-    const std::vector<CardCode> deck = fullDeck();
     Strength s;
-    for (size_t i = 0; i < deck.size(); ++i)
-        for (size_t j = i + 1; j < deck.size(); ++j) {
-            if (hole.contains(deck[i]) || hole.contains(deck[j]) || board.contains(deck[i]) ||
-                board.contains(deck[j]))
-                continue;
-            CardList pair;
-            pair.add(deck[i]);
-            pair.add(deck[j]);
-            const HandValue theirs =
-                high ? bestOmahaHandValue(pair, board, 1, 1, 1, 1) : capped(bestOmahaLowHand(pair, board));
-            const bool beats = high ? theirs > own : theirs < own;
-            beats ? ++s.better : theirs == own ? ++s.equal : ++s.worse;
-        }
+    forEachUnseenPair(hole, board, [&](const CardList& pair) {
+        const HandValue theirs =
+            high ? bestOmahaHandValue(pair, board, 1, 1, 1, 1) : capped(bestOmahaLowHand(pair, board));
+        const bool beats = high ? theirs > own : theirs < own;
+        beats ? ++s.better : theirs == own ? ++s.equal : ++s.worse;
+    });
     return s;
 }
 
