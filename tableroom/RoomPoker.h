@@ -6,7 +6,13 @@
 
 #include <cstdint>
 
+class ActionPanel;
+class BetPanel;
 class ConfirmPanel;
+class DealersChoicePanel;
+class DeclarePanel;
+class DrawPanel;
+class MatchPotPanel;
 class DialogPanel;
 class HallNoticePanel;
 class PokerTable;
@@ -46,6 +52,12 @@ public:
     void openSelectPlayerPanel(Script* script, int mustChoose, int atTable);
 
     // The room's panels, in the order the room holds them.
+    ActionPanel* actionPanel = nullptr;
+    MatchPotPanel* matchPotPanel = nullptr;
+    BetPanel* betPanel = nullptr;
+    DrawPanel* drawPanel = nullptr;
+    DealersChoicePanel* dealersChoicePanel = nullptr;
+    DeclarePanel* declarePanel = nullptr;
     DialogPanel* highScorePanel = nullptr;
     ConfirmPanel* confirmPanel = nullptr;
     DialogPanel* cardBackPanel = nullptr;
