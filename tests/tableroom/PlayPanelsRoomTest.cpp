@@ -69,6 +69,17 @@ TEST_F(PlayPanelsRoomTest, TheRoomMakesThePanelsInTheirPlacesAndTheKitchenTableR
     EXPECT_EQ(play(), 0);
 }
 
+// In tutorial mode the action panel stands higher, clear of the hint lines.
+TEST_F(PlayPanelsRoomTest, InTutorialModeTheActionPanelStandsHigher) {
+    atTheTable();
+    step("the action panel", [] {
+        EXPECT_EQ(table()->tutorialMode, 1);
+        EXPECT_EQ(room()->actionPanel->bounds.left, 360);
+        EXPECT_EQ(room()->actionPanel->bounds.top, 100);
+    });
+    EXPECT_EQ(play("TutorialMode=1\n"), 0);
+}
+
 // A human dealer at Dealer's Choice picks the game on the panel; OK deals it, and the next table
 // room, after a visit to the ATM, offers the same game again.
 TEST_F(PlayPanelsRoomTest, TheHumanDealerPicksTheGameAndTheChoiceOutlivesTheRoom) {
