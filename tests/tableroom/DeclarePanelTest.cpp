@@ -122,11 +122,13 @@ TEST_F(DeclarePanelTest, TheSeatsHandNamesFollowTheMarkedChoice) {
         open(0, 3, 1);
         typeKeys(c.keys);
         EXPECT_EQ(human.handNameLabel1.shown, c.highShown);
-        if (c.highShown)
+        if (c.highShown) {
             EXPECT_EQ(std::string(human.handNameLabel1.text), c.high);
+        }
         EXPECT_EQ(human.handNameLabel2.shown, c.lowShown);
-        if (c.lowShown)
+        if (c.lowShown) {
             EXPECT_EQ(std::string(human.handNameLabel2.text), c.low);
+        }
         declarePanel->hide();
     }
 
