@@ -37,6 +37,8 @@ struct SimulatedFamily {
     BettingTurnState* turn = nullptr;
     const BettingTurn* (*playTurn)(Script& play) = nullptr;
     int awardState = -1;
+    // Sets (or with null clears) the family's decision stand-in.
+    void (*useQuickDecisions)(bool on) = nullptr;
     // The winners of a layer among its seats (the seats not folded that reached its level).
     LayerWinners (*reference)(const PokerTable& table, const std::vector<int32_t>& seats) = nullptr;
 };
@@ -52,6 +54,9 @@ struct SimulationSetup {
     uint32_t seed = 1;
     // Each seat's money; when the list is shorter the last entry repeats.
     std::vector<int32_t> money = {500};
+    // The opponents' own decisions, or (false) quick random ones that still go through every check
+    // of the turn: the family's decision stand-in, when it has one.
+    bool realDecisions = true;
 };
 
 struct SimulationResult {
