@@ -81,7 +81,9 @@ public:
     void moveCard(CardMotion*, PlayingCard&, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
     void playSound(int32_t) override {}
     void applyMenuMarks(const MenuMarks&) override {}
+    void setWaitCursor(bool on) override { waitDepth += on ? 1 : -1; }
     HandCycle* cycle = nullptr;
+    int waitDepth = 0;
 };
 
 std::vector<CardCode> codes(const CardList& cards) {
@@ -435,7 +437,10 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
     p.table->deck->pool->reseed(setup.seed * 7919u + 1u);
     for (int i = 0; i < 8; ++i) {
         Player& seat = *p.table->getSeat(i);
-        if (i < setup.seats) {
+        if (i == setup.humanSeat) {
+            seat.setKind(PLAYER_HUMAN);
+            seat.setMoney(setup.money[std::min<size_t>(i, setup.money.size() - 1)]);
+        } else if (i < setup.seats) {
             seat.setKind(PLAYER_COMPUTER);
             seat.setPersonality(1 + (i + int(setup.seed)) % 11);
             seat.applyPersonality();
@@ -462,6 +467,10 @@ HandSimulation::~HandSimulation() {
     p.table = nullptr;
     setApplicationRandomPool(nullptr);
     theGame = nullptr;
+}
+
+bool HandSimulation::waitCursorShown() const {
+    return parts->room.waitDepth > 0;
 }
 
 PokerTable& HandSimulation::table() {
@@ -500,6 +509,9 @@ SimulationResult HandSimulation::play(int count, bool checking) {
                 break;
             }
             p.game.frameTick = std::max(p.game.frameTick + 1, runner->wakeTick);
+            if (p.setup.panels)
+                if (auto* play = dynamic_cast<PokerBoardPlayScript*>(runner))
+                    play->turn.setPanels(p.setup.panels);
             const int nextState = runner->state() + 1;
             const bool inPlay = p.family->playTurn(*runner) != nullptr;
             const BettingTurn* runnerTurn = p.family->playTurn(*runner);
@@ -517,6 +529,8 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             p.countMoves(before);
             // The hand's scripts run directly under the cycle; one that ended is gone.
             const BettingTurn* turn = p.cycle.subScript ? p.family->playTurn(*p.cycle.subScript) : nullptr;
+            if (p.setup.afterStep)
+                p.setup.afterStep(nextState, turn);
             // The pot gives up each layer it awards, but keeps the total of a hand won without a call.
             if (handWon)
                 p.paidOut += p.seatMoney() - moneyBefore;
