@@ -1,5 +1,8 @@
 #include "tableroom/HandScripts.h"
 
+#include "tableroom/DealStudScript.h"
+#include "tableroom/PokerStudPlayScript.h"
+
 namespace {
 
 HandScriptMaker dealStandIn = nullptr;
@@ -18,6 +21,8 @@ Script* makeDealScript(GameFamily family) {
     // The families' deal scripts are made here as they come: Deal5CardDrawScript for
     // FAMILY_NETWORK_DRAW, DealDrawScript for FAMILY_DRAW, DealStudScript for FAMILY_STUD and
     // DealBoardScript for FAMILY_BOARD.
+    if (family == FAMILY_STUD)
+        return new DealStudScript;
     return nullptr;
 }
 
@@ -27,5 +32,7 @@ Script* makePlayScript(GameFamily family) {
     // The families' play scripts are made here as they come: Poker5CardDrawPlayScript for
     // FAMILY_NETWORK_DRAW, PokerDrawPlayScript for FAMILY_DRAW, PokerStudPlayScript for FAMILY_STUD
     // and PokerBoardPlayScript for FAMILY_BOARD.
+    if (family == FAMILY_STUD)
+        return new PokerStudPlayScript;
     return nullptr;
 }
