@@ -152,6 +152,8 @@ public:
     bool isFriday() const;
     bool isLate() const;
     int32_t fixedBet() const;
+    // The fixed raise: the rules' when they give one, else the fixed bet.
+    int32_t fixedRaise() const;
     int32_t spreadMaxOfRound() const;
 
     // The human's panels; by default the table room's.

@@ -247,7 +247,8 @@ void PokerStudPlayScript::run(int newState) {
         pairClip(*table);
         return;
     case STREET_DEALT:
-        next(hand().round == studFirstStreet(*table) && table->getVenue() == VENUE_CASINO ? BRING_IN : ROUND_START,
+        next(hand().round == studFirstStreet(*table) && table->getVenue() == VENUE_CASINO ? BRING_IN
+                                                                                          : ROUND_START,
              0);
         return;
     case MATCH_DECIDE:
@@ -396,6 +397,7 @@ void PokerStudPlayScript::bringIn(PokerTable& table) {
         return;
     }
     table.setCurrentSeat(h.showingSeat);
+    turn.cappedRaises = 0;
     table.pot.beginRound(int16_t(player->getPotIndex()), int16_t(RAISE_CAP + 1));
     h.bringInPending = 1;
     h.potResult = turn.postBlind(table.getSmallBlind());
@@ -429,6 +431,7 @@ void PokerStudPlayScript::roundStart(PokerTable& table) {
         return;
     }
     table.setCurrentSeat(h.showingSeat);
+    turn.cappedRaises = 0;
     table.pot.beginRound(int16_t(player->getPotIndex()), RAISE_CAP);
     next(TURN_SETUP, 0);
 }
@@ -466,8 +469,8 @@ void PokerStudPlayScript::handValue(PokerTable& table) {
         second = "Q of Spades \"in the hole\" Splits Pot";
     } else if (game == GAME_5_CARD_STUD && round == 2) {
         first = "High Hand Showing Opens";
-    } else if (game == GAME_7_CARD_STUD || game == GAME_FRIDAY_7_CARD_STUD || game == GAME_7_CARD_STUD_HI_LO ||
-               game == GAME_FRIDAY_7_CARD_STUD_HI_LO) {
+    } else if (game == GAME_7_CARD_STUD || game == GAME_FRIDAY_7_CARD_STUD ||
+               game == GAME_7_CARD_STUD_HI_LO || game == GAME_FRIDAY_7_CARD_STUD_HI_LO) {
         if (third)
             first = casino ? "Worst Card Showing Blind Open" : "High Hand Showing Opens";
         else if (round == 4 && casino)
@@ -536,9 +539,10 @@ void PokerStudPlayScript::dealOne(PokerTable& table) {
         setNextState(REDEAL_CLIP);
         break;
     case DEALT_OUT_OF_CARDS:
-        platform::messageBox("You just reached a nearly \"impossible\" state.  The Baseball deck is out of cards!  "
-                             "House Rule is that the entire hand is anted again and redealt.",
-                             "Out of Cards", platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Question);
+        platform::messageBox(
+            "You just reached a nearly \"impossible\" state.  The Baseball deck is out of cards!  "
+            "House Rule is that the entire hand is anted again and redealt.",
+            "Out of Cards", platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Question);
         setNextState(REDEAL_COLLECT);
         waitSeconds(5);
         break;
@@ -556,8 +560,9 @@ void PokerStudPlayScript::afterCard(PokerTable& table) {
     if (player && h.round == 7 && player->getKind() == PLAYER_HUMAN && playing(player))
         player->markCards(player->holeCards(), HOLE_MARKS);
     const int twoUp = table.getDealKind() == DEAL_FIVE_STUD ? 3 : 4;
-    if (player && playing(player) && !h.pairClipPlayed && h.round == twoUp && table.getHighLowMode() == HIGH_ONLY &&
-        table.getWildRule() != WILD_THREES_NINES && high(player->upCards()).category() == HAND_PAIR)
+    if (player && playing(player) && !h.pairClipPlayed && h.round == twoUp &&
+        table.getHighLowMode() == HIGH_ONLY && table.getWildRule() != WILD_THREES_NINES &&
+        high(player->upCards()).category() == HAND_PAIR)
         state = PAIR_CLIP;
     next(state, 0);
 }
@@ -999,7 +1004,8 @@ void PokerStudPlayScript::handEndClip(PokerTable& table) {
         return;
     }
     if (isComputer(clipPlayer)) {
-        const bool strong = high(clipPlayer->handCards()).category() >= HAND_FULL_HOUSE && randomBelow(2) == 0 && noWild;
+        const bool strong =
+            high(clipPlayer->handCards()).category() >= HAND_FULL_HOUSE && randomBelow(2) == 0 && noWild;
         int32_t clip = -1;
         switch (h.clipClass) {
         case HAND_END_WIN:

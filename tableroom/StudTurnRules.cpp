@@ -16,7 +16,8 @@ HandValue upCardsHigh(const Player& player) {
 
 AiAction decide(const BettingTurnState& turn) {
     const PokerTable& table = *theTable;
-    return studAiDecide(int16_t(turn.round), int16_t(turn.dealtIn), int16_t(turn.stillIn), table.getSmallBlind());
+    return studAiDecide(int16_t(turn.round), int16_t(turn.dealtIn), int16_t(turn.stillIn),
+                        table.getSmallBlind());
 }
 
 bool lateRound(const BettingTurnState& turn) {
@@ -96,8 +97,8 @@ int32_t studReactionClip(const BettingTurnState& turn, int16_t clipClass) {
     case ACTION_CLASS_CALL:
         if (last)
             return 45;
-        if (table.getHighLowMode() == HIGH_LOW && table.getWildRule() == WILD_NONE && turn.round >= 4 - shift &&
-            upCardsHigh(*player) <= HandValue::make(HAND_HIGH_CARD, RANK_EIGHT))
+        if (table.getHighLowMode() == HIGH_LOW && table.getWildRule() == WILD_NONE &&
+            turn.round >= 4 - shift && upCardsHigh(*player) <= HandValue::make(HAND_HIGH_CARD, RANK_EIGHT))
             return 32;
         return 10;
     case ACTION_CLASS_BET:

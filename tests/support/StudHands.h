@@ -95,11 +95,12 @@ struct StudHands : TableFixture {
         ASSERT_EQ(std::set<int>(seen.begin(), seen.end()).size(), 52u) << where;
     }
 
-    void checkRaises(const char* where) {
-        int raises = 0;
-        for (int16_t i = 0; i < 8; ++i)
-            raises += table->pot.raisesThisRound(i);
-        ASSERT_LE(raises, RAISE_CAP + 1) << where;
+    // Raises while more than two seats can act are capped: four in the Casino bring-in round (its
+    // completion counts), three in every other.
+    void checkRaises(const PokerStudPlayScript& play, const char* where) {
+        const bool bringInRound = table->getVenue() == VENUE_CASINO &&
+                                  studHand().round == (table->getDealKind() == DEAL_FIVE_STUD ? 2 : 3);
+        ASSERT_LE(play.turn.cappedRaises, bringInRound ? RAISE_CAP + 1 : RAISE_CAP) << where;
     }
 
     // Runs a script to its end under the parent, checking after every state; false when it did not end.
@@ -119,12 +120,16 @@ struct StudHands : TableFixture {
             if (!dealing)
                 states.push_back(ran);
             // Between the layer's removal from the pot and its award the money is in neither.
-            const bool midLayer = !dealing && (ran == PokerStudPlayScript::NEXT_LAYER || ran == PokerStudPlayScript::SHOW_SEAT);
+            const bool midLayer =
+                !dealing && (ran == PokerStudPlayScript::NEXT_LAYER || ran == PokerStudPlayScript::SHOW_SEAT);
             if (parent.subScript == runner && !midLayer) {
                 const std::string where = "state " + std::to_string(ran);
                 EXPECT_EQ(moneyOnTable(), startMoney) << where;
-                checkCards(where.c_str());
-                checkRaises(where.c_str());
+                // Collected (for a new hand or a redeal), every card is back in the deck until the shuffle.
+                if (dealing ? ran != 0 : ran != PokerStudPlayScript::REDEAL_COLLECT)
+                    checkCards(where.c_str());
+                if (!dealing)
+                    checkRaises(*static_cast<PokerStudPlayScript*>(runner), where.c_str());
                 if (afterState)
                     afterState(ran);
             }

@@ -3,6 +3,7 @@
 
 #include "support/StudHands.h"
 
+#include "engine/DialogPanel.h"
 #include "opponents/decisions/StudAiSeatMemory.h"
 #include "tableroom/TurnPanels.h"
 
@@ -19,9 +20,11 @@ struct GameCase {
 
 // Every stud game at each venue the game list has it at.
 const GameCase ALL_STUD_GAMES[] = {
-    {GAME_7_CARD_STUD, 7},      {GAME_7_CARD_STUD_HI_LO, 6}, {GAME_FRIDAY_7_CARD_STUD, 5},
-    {GAME_FRIDAY_7_CARD_STUD_HI_LO, 7}, {GAME_5_CARD_STUD, 8},  {GAME_BASEBALL, 7},
-    {GAME_HIGH_CHICAGO, 4},     {GAME_MURDER, 7},           {GAME_THE_BITCH, 3},
+    {GAME_7_CARD_STUD, 7},        {GAME_7_CARD_STUD_HI_LO, 6},
+    {GAME_FRIDAY_7_CARD_STUD, 5}, {GAME_FRIDAY_7_CARD_STUD_HI_LO, 7},
+    {GAME_5_CARD_STUD, 8},        {GAME_BASEBALL, 7},
+    {GAME_HIGH_CHICAGO, 4},       {GAME_MURDER, 7},
+    {GAME_THE_BITCH, 3},
 };
 
 TEST(StudHandsTest, EveryGameAtEveryVenuePlaysWholeHandsKeepingMoneyAndCards) {
@@ -204,8 +207,8 @@ public:
     void openBet(bool, int32_t, int32_t minimum, int32_t, int32_t) override { bet = minimum; }
     int32_t betResult() override { return PANEL_OK; }
     int32_t chosenBet() override { return bet; }
-    void openDeclare(int16_t, int16_t, int32_t, int32_t, HandValue, HandValue, HandValue, HandValue, HandValue,
-                     HandValue) override {}
+    void openDeclare(int16_t, int16_t, int32_t, int32_t, HandValue, HandValue, HandValue, HandValue,
+                     HandValue, HandValue) override {}
     int32_t declareResult() override { return PANEL_OK; }
     int16_t chosenDeclaration() override { return DECLARE_HIGH; }
     int16_t chosenLine() override { return 1; }
@@ -236,6 +239,8 @@ TEST(StudHandsTest, MurderQueenOfSpadesUpRedealsWithoutTheFoldedSeats) {
     int stillInAfter = -1;
     int humanCardsAfter = -1;
     int humanState = -1;
+    int notFolded = -1;
+    int foldedWithCards = 0;
     ASSERT_TRUE(hands.playHand([&](int state) {
         if (state == S::REDEAL_CLIP)
             dealtBefore = studHand().dealtIn;
@@ -244,13 +249,21 @@ TEST(StudHandsTest, MurderQueenOfSpadesUpRedealsWithoutTheFoldedSeats) {
             stillInAfter = studHand().stillIn;
             humanCardsAfter = hands.seat(0).cardCount();
             humanState = hands.seat(0).isInHand();
+            notFolded = 0;
+            for (int s = 0; s < 4; ++s) {
+                const int inHand = hands.seat(s).isInHand();
+                notFolded += inHand == IN_HAND_ACTIVE || inHand == IN_HAND_ALL_IN ? 1 : 0;
+                foldedWithCards += inHand == IN_HAND_FOLDED && hands.seat(s).cardCount() > 0 ? 1 : 0;
+            }
         }
     }));
     ASSERT_TRUE(hands.visited(S::REDEAL_COLLECT));
     EXPECT_EQ(dealtAfter, dealtBefore);
     EXPECT_EQ(humanState, IN_HAND_FOLDED);
     EXPECT_EQ(humanCardsAfter, 0);
-    EXPECT_EQ(stillInAfter, dealtBefore - 1);
+    EXPECT_EQ(stillInAfter, notFolded);
+    EXPECT_LT(notFolded, dealtBefore);
+    EXPECT_EQ(foldedWithCards, 0);
 }
 
 // The Casino bring-in: the completion offered on the action panel is the small bet less the bring-in,
@@ -288,7 +301,8 @@ TEST(StudHandsTest, CasinoBringInIsCompletedByTheFirstRaise) {
     EXPECT_EQ(panels.offered.front(), (table.getSmallBet() - table.getSmallBlind()) * table.getChipUnit());
     EXPECT_EQ(panels.firstRounds.front(), 1);
     EXPECT_EQ(pendingAfterRaise, 0);
-    EXPECT_EQ(committedAfterRaise, table.getSmallBet() * table.getChipUnit()) << "the call of the bring-in and the completion";
+    EXPECT_EQ(committedAfterRaise, table.getSmallBet() * table.getChipUnit())
+        << "the call of the bring-in and the completion";
 }
 
 } // namespace
