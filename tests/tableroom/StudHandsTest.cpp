@@ -2,10 +2,9 @@
 // checked after every state, and rigged decks that reach each special card.
 
 #include "support/StudHands.h"
+#include "support/ScriptedTurnPanels.h"
 
-#include "engine/DialogPanel.h"
 #include "opponents/decisions/StudAiSeatMemory.h"
-#include "tableroom/TurnPanels.h"
 
 #include <gtest/gtest.h>
 
@@ -195,29 +194,6 @@ TEST(StudHandsTest, BaseballThreeUpMatchesThePotOnce) {
     }
     EXPECT_GT(matches, 0);
 }
-
-// The human's turns answered by the test: Fold on the first street, Check or Call otherwise.
-class ScriptedTurnPanels : public TurnPanels {
-public:
-    void openAction(int32_t raiseAmount, int32_t firstRound, int32_t, int32_t) override {
-        offered.push_back(raiseAmount);
-        firstRounds.push_back(firstRound);
-    }
-    int32_t actionResult() override { return answer(); }
-    void openBet(bool, int32_t, int32_t minimum, int32_t, int32_t) override { bet = minimum; }
-    int32_t betResult() override { return PANEL_OK; }
-    int32_t chosenBet() override { return bet; }
-    void openDeclare(int16_t, int16_t, int32_t, int32_t, HandValue, HandValue, HandValue, HandValue,
-                     HandValue, HandValue) override {}
-    int32_t declareResult() override { return PANEL_OK; }
-    int16_t chosenDeclaration() override { return DECLARE_HIGH; }
-    int16_t chosenLine() override { return 1; }
-
-    std::function<int32_t()> answer = [] { return TURN_CHOICE_CHECK_CALL; };
-    std::vector<int32_t> offered;
-    std::vector<int32_t> firstRounds;
-    int32_t bet = 0;
-};
 
 // Murder: the queen of spades face up on the fourth street stops the deal; the cards are collected and
 // the seats still in ante again and get new cards, the folded human among them no more.
