@@ -43,6 +43,17 @@ bool playing(const Player* player) {
     return player && (player->isInHand() == IN_HAND_ACTIVE || player->isInHand() == IN_HAND_ALL_IN);
 }
 
+// The current seat becomes the first seat after the dealer that still plays the hand (folded seats
+// are passed over).
+void moveToFirstPlayingAfterDealer(PokerTable& table) {
+    table.setCurrentSeat(table.getDealer());
+    for (int step = 0; step < SEATS; ++step) {
+        table.setCurrentSeat(table.nextSeat());
+        if (playing(table.getSeat(table.getCurrentSeat())))
+            return;
+    }
+}
+
 bool isComputer(const Player* player) {
     return player && player->getKind() == PLAYER_COMPUTER;
 }
@@ -334,10 +345,10 @@ void PokerStudPlayScript::run(int newState) {
     }
     if (newState == PERFORM) {
         const Player* player = table->getSeat(table->getCurrentSeat());
-        const bool fixedRaise = hand().chosenAction == AI_RAISE && table->getVenue() == VENUE_CASINO;
         turn.run(*this, newState);
-        // The completion of the bring-in is the first fixed raise carried out in the round.
-        if (fixedRaise)
+        // The completion of the bring-in is the first fixed raise carried out in the round (the
+        // action as the turn checked it against the pot).
+        if (hand().chosenAction == AI_RAISE && table->getVenue() == VENUE_CASINO)
             hand().bringInPending = 0;
         // The human's hole cards keep their markers through the turn.
         if (player && player->getKind() == PLAYER_HUMAN && playing(player) &&
@@ -709,7 +720,7 @@ void PokerStudPlayScript::redealShuffle(PokerTable& table) {
         moveToFirstSeatAfterDealer(table, true);
         next(REDEAL_ANTE_ROUND, 0);
     } else {
-        moveToFirstSeatAfterDealer(table, false);
+        moveToFirstPlayingAfterDealer(table);
         next(REDEAL_CARD, 0);
     }
 }
@@ -721,7 +732,7 @@ void PokerStudPlayScript::redealAnteResult(PokerTable& table) {
         next(REDEAL_ANTE, 0);
         return;
     }
-    moveToFirstSeatAfterDealer(table, false);
+    moveToFirstPlayingAfterDealer(table);
     if (h.potResult == POT_ALL_IN) {
         turn.giveBackUncalled();
         h.noMoreBetting = 1;

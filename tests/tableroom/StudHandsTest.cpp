@@ -198,48 +198,55 @@ TEST(StudHandsTest, BaseballThreeUpMatchesThePotOnce) {
 // Murder: the queen of spades face up on the fourth street stops the deal; the cards are collected and
 // the seats still in ante again and get new cards, the folded human among them no more.
 TEST(StudHandsTest, MurderQueenOfSpadesUpRedealsWithoutTheFoldedSeats) {
-    StudHands hands(GAME_MURDER, 8, 4, 2000);
-    hands.seat(0).setKind(PLAYER_HUMAN);
-    ScriptedTurnPanels panels;
-    panels.answer = [] { return TURN_CHOICE_FOLD; };
-    hands.onPlayScript = [&](PokerStudPlayScript& play) { play.turn.setPanels(&panels); };
-    // 4 seats: 8 face-down cards, 4 on the third street, then the first seat after the dealer's fourth.
-    std::vector<CardCode> deck;
-    for (uint8_t rank : {CARD_RANK_TWO, CARD_RANK_FIVE, CARD_RANK_SEVEN})
-        for (uint8_t suit : {SUIT_HEARTS, SUIT_CLUBS, SUIT_DIAMONDS, SUIT_SPADES})
-            deck.push_back(studCard(rank, suit));
-    deck.push_back(studCard(CARD_RANK_QUEEN, SUIT_SPADES));
-    hands.rig(deck);
-    int dealtBefore = -1;
-    int dealtAfter = -1;
-    int stillInAfter = -1;
-    int humanCardsAfter = -1;
-    int humanState = -1;
-    int notFolded = -1;
-    int foldedWithCards = 0;
-    ASSERT_TRUE(hands.playHand([&](int state) {
-        if (state == S::REDEAL_CLIP)
-            dealtBefore = studHand().dealtIn;
-        if (state == S::REDEAL_RESTART) {
-            dealtAfter = studHand().dealtIn;
-            stillInAfter = studHand().stillIn;
-            humanCardsAfter = hands.seat(0).cardCount();
-            humanState = hands.seat(0).isInHand();
-            notFolded = 0;
-            for (int s = 0; s < 4; ++s) {
-                const int inHand = hands.seat(s).isInHand();
-                notFolded += inHand == IN_HAND_ACTIVE || inHand == IN_HAND_ALL_IN ? 1 : 0;
-                foldedWithCards += inHand == IN_HAND_FOLDED && hands.seat(s).cardCount() > 0 ? 1 : 0;
+    int redeals = 0;
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        StudHands hands(GAME_MURDER, seed, 4, 2000);
+        hands.seat(0).setKind(PLAYER_HUMAN);
+        // The dealer moves on to seat 3: the folded human is the first seat after him.
+        hands.table->rotations.mainRotationSeat = 2;
+        ScriptedTurnPanels panels;
+        panels.answer = [] { return TURN_CHOICE_FOLD; };
+        hands.onPlayScript = [&](PokerStudPlayScript& play) { play.turn.setPanels(&panels); };
+        // 8 face-down cards and 4 on the third street, then the queen on the fourth.
+        std::vector<CardCode> deck;
+        for (uint8_t rank : {CARD_RANK_TWO, CARD_RANK_FIVE, CARD_RANK_SEVEN})
+            for (uint8_t suit : {SUIT_HEARTS, SUIT_CLUBS, SUIT_DIAMONDS, SUIT_SPADES})
+                deck.push_back(studCard(rank, suit));
+        deck.push_back(studCard(CARD_RANK_QUEEN, SUIT_SPADES));
+        hands.rig(deck);
+        int dealtBefore = -1;
+        int dealtAfter = -1;
+        int stillInAfter = -1;
+        int notFolded = -1;
+        int foldedWithCards = 0;
+        int humanState = -1;
+        ASSERT_TRUE(hands.playHand([&](int state) {
+            if (state == S::REDEAL_CLIP)
+                dealtBefore = studHand().dealtIn;
+            if (state == S::REDEAL_RESTART) {
+                dealtAfter = studHand().dealtIn;
+                stillInAfter = studHand().stillIn;
+                humanState = hands.seat(0).isInHand();
+                notFolded = 0;
+                for (int s = 0; s < 4; ++s) {
+                    const int inHand = hands.seat(s).isInHand();
+                    notFolded += inHand == IN_HAND_ACTIVE || inHand == IN_HAND_ALL_IN ? 1 : 0;
+                    foldedWithCards += inHand == IN_HAND_FOLDED && hands.seat(s).cardCount() > 0 ? 1 : 0;
+                }
             }
-        }
-    }));
-    ASSERT_TRUE(hands.visited(S::REDEAL_COLLECT));
-    EXPECT_EQ(dealtAfter, dealtBefore);
-    EXPECT_EQ(humanState, IN_HAND_FOLDED);
-    EXPECT_EQ(humanCardsAfter, 0);
-    EXPECT_EQ(stillInAfter, notFolded);
-    EXPECT_LT(notFolded, dealtBefore);
-    EXPECT_EQ(foldedWithCards, 0);
+        }));
+        EXPECT_EQ(hands.table->getDealer(), 3);
+        if (!hands.visited(S::REDEAL_COLLECT))
+            continue; // the first street's betting ended the hand
+        ++redeals;
+        EXPECT_EQ(dealtAfter, dealtBefore);
+        EXPECT_EQ(humanState, IN_HAND_FOLDED);
+        EXPECT_EQ(stillInAfter, notFolded);
+        EXPECT_LT(notFolded, dealtBefore);
+        EXPECT_EQ(foldedWithCards, 0);
+    }
+    EXPECT_GT(redeals, 0);
 }
 
 // The Casino bring-in: the completion offered on the action panel is the small bet less the bring-in,
@@ -279,6 +286,46 @@ TEST(StudHandsTest, CasinoBringInIsCompletedByTheFirstRaise) {
     EXPECT_EQ(pendingAfterRaise, 0);
     EXPECT_EQ(committedAfterRaise, table.getSmallBet() * table.getChipUnit())
         << "the call of the bring-in and the completion";
+}
+
+} // namespace
+
+namespace {
+
+// The tutorial's lines of the third street rotate from one human turn to the next, across hands.
+TEST(StudHandsTest, TutorialLinesOfTheThirdStreetRotate) {
+    const struct {
+        GameIndex game;
+        std::vector<std::pair<std::string, std::string>> lines;
+    } cases[] = {
+        {GAME_BASEBALL,
+         {{"3's and 9's Wild", ""},
+          {"3 Showing Requires Match of Pot", ""},
+          {"4 Showing Receives Another Card", ""}}},
+        {GAME_MURDER,
+         {{"High Spade Splits Pot", "Q of Spades Showing Forces Redeal"},
+          {"High Spade Splits Pot", "Q of Spades \"in the hole\" is Wild"},
+          {"Q of Spades Showing Forces Redeal", "Q of Spades \"in the hole\" is Wild"}}},
+        {GAME_7_CARD_STUD, {{"Worst Card Showing Blind Open", ""}}},
+        {GAME_FRIDAY_7_CARD_STUD_HI_LO, {{"High Hand Showing Opens", "5-4-3-2-A Best Low Hand"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("game " + std::to_string(c.game));
+        StudHands hands(c.game, 4, 4, 2000);
+        hands.seat(0).setKind(PLAYER_HUMAN);
+        hands.table->tutorialMode = 1;
+        ScriptedTurnPanels panels;
+        hands.onPlayScript = [&](PokerStudPlayScript& play) { play.turn.setPanels(&panels); };
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (int hand = 0; hand < 3; ++hand)
+            ASSERT_TRUE(hands.playHand([&](int state) {
+                if (state == S::HAND_VALUE && studHand().round == 3)
+                    shown.emplace_back(hands.table->hintLabel1.text, hands.table->hintLabel2.text);
+            }));
+        ASSERT_GE(shown.size(), 3u);
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i], c.lines[i % c.lines.size()]) << "turn " << i;
+    }
 }
 
 } // namespace
