@@ -373,11 +373,10 @@ void PokerStudPlayScript::start(PokerTable& table) {
         Player* observer = table.getSeat(i);
         if (!observer || observer->getKind() == PLAYER_EMPTY)
             continue;
-        for (int j = 0; j < SEATS; ++j) {
-            const Player* seen = table.getSeat(j);
-            if (seen && seen->isInHand())
+        // After a redeal the seats that folded before it are not dealt in again.
+        for (int j = 0; j < SEATS; ++j)
+            if (playing(table.getSeat(j)))
                 countHandDealt(table, *observer, int16_t(j), int16_t(h.dealtIn));
-        }
     }
     next(LAYOUT, 0);
 }

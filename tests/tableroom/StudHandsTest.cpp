@@ -5,6 +5,7 @@
 #include "support/ScriptedTurnPanels.h"
 
 #include "opponents/decisions/StudAiSeatMemory.h"
+#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,8 @@ TEST(StudHandsTest, BaseballFoursEarnExtraCardsAndTheDeckRunningOutRedeals) {
     for (uint8_t suit : {SUIT_HEARTS, SUIT_CLUBS, SUIT_DIAMONDS, SUIT_SPADES})
         deck.push_back(studCard(CARD_RANK_FOUR, suit));
     hands.rig(deck);
+    platform::scriptMessageBoxAnswer(platform::MessageBoxAnswer::Ok);
+    const size_t boxesBefore = platform::shownMessageBoxes().size();
     int extraCards = 0;
     bool aiForgotten = false;
     ASSERT_TRUE(hands.playHand([&](int state) {
@@ -149,6 +152,8 @@ TEST(StudHandsTest, BaseballFoursEarnExtraCardsAndTheDeckRunningOutRedeals) {
         }
     }));
     EXPECT_EQ(extraCards, 4);
+    ASSERT_EQ(platform::shownMessageBoxes().size(), boxesBefore + 1);
+    EXPECT_EQ(platform::shownMessageBoxes().back().caption, "Out of Cards");
     EXPECT_TRUE(hands.visited(S::REDEAL_COLLECT));
     EXPECT_TRUE(aiForgotten);
     EXPECT_FALSE(hands.visited(S::MATCH_DECIDE)) << "all-in seats match nothing";
@@ -245,6 +250,8 @@ TEST(StudHandsTest, MurderQueenOfSpadesUpRedealsWithoutTheFoldedSeats) {
         EXPECT_EQ(stillInAfter, notFolded);
         EXPECT_LT(notFolded, dealtBefore);
         EXPECT_EQ(foldedWithCards, 0);
+        EXPECT_EQ(hands.seat(1).observationBlock().handsDealt(OBSERVED_SEVEN_STUD_SPLIT, 0, 4), 1)
+            << "the folded human was dealt in once";
     }
     EXPECT_GT(redeals, 0);
 }
