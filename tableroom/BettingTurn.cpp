@@ -125,6 +125,10 @@ int32_t BettingTurn::fixedBet() const {
     return isLate() ? theTable->getBigBet() : theTable->getSmallBet();
 }
 
+int32_t BettingTurn::fixedRaise() const {
+    return rules.fixedRaise ? rules.fixedRaise(state) : fixedBet();
+}
+
 int32_t BettingTurn::spreadMaxOfRound() const {
     return isLate() ? theTable->getSpreadMaxLate() : theTable->getSpreadMaxEarly();
 }
@@ -198,7 +202,7 @@ PotResult BettingTurn::raise(int classifyOnly, int32_t units) {
         return call(classifyOnly);
     const bool explicitAmount = units > 0;
     if (!explicitAmount)
-        units = fixedBet();
+        units = fixedRaise();
     if (owed + units >= state.moneyUnits) {
         if (explicitAmount && state.moneyUnits - owed < table().getSpreadMin())
             return call(classifyOnly);
@@ -365,7 +369,7 @@ void BettingTurn::decide(Script& script) {
         if (friday) {
             raiseAmount = pot.canCheck() || state.moneyUnits > owed ? -1 : 0;
         } else {
-            raiseAmount = std::max(0, std::min(fixedBet(), state.moneyUnits - owed)) * unit();
+            raiseAmount = std::max(0, std::min(fixedRaise(), state.moneyUnits - owed)) * unit();
             firstRound = (rules.firstRound ? rules.firstRound(state) : state.round == 0) ? 1 : 0;
         }
         panels().openAction(raiseAmount, firstRound, 0, advisedButton(state.advice));

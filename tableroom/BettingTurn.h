@@ -88,6 +88,9 @@ struct BettingTurnRules {
     int32_t (*reactionClip)(const BettingTurnState& turn, int16_t clipClass) = nullptr;
     // The label of a bet; null: LABEL_RAISE in the first Casino round, else LABEL_OPEN.
     int32_t (*betLabel)(const BettingTurnState& turn) = nullptr;
+    // The fixed raise of the round in units, also offered on the Casino action panel; null: the fixed
+    // bet (the stud bring-in round completes the bring-in with less).
+    int32_t (*fixedRaise)(const BettingTurnState& turn) = nullptr;
 };
 
 // The play script's own numbers for the turn's states. hints may be -1 (no hand-value state):
@@ -149,6 +152,8 @@ public:
     bool isFriday() const;
     bool isLate() const;
     int32_t fixedBet() const;
+    // The fixed raise: the rules' when they give one, else the fixed bet.
+    int32_t fixedRaise() const;
     int32_t spreadMaxOfRound() const;
 
     // The human's panels; by default the table room's.
