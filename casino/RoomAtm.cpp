@@ -587,6 +587,10 @@ void RoomAtm::command(int commandId) {
     }
     // The transactions wait for the keys to be up.
     const bool keysUp = state >= RoomAtmScript::SHOW_KEYS;
+    // Only the entry screen a refusal returns to keeps what was typed; a transaction chosen in the
+    // meantime starts afresh.
+    if (keysUp && commandId != CMD_ATM_CLEAR && commandId != CMD_ATM_ENTER)
+        keepEntry = 0;
     switch (commandId) {
     case CMD_ATM_CLEAR:
         clearKey();
