@@ -36,7 +36,7 @@ constexpr int SIDE_X = 512, SIDE_W = 72, SIDE_H = 78;
 // The loan screens' buttons.
 constexpr int COMPANY_X = 160, COMPANY_W = 320, COMPANY_H = 40;
 constexpr int LOAN_KEY_W = 110, LOAN_KEY_H = 34, LOAN_KEYS_Y = 390;
-constexpr int NOTICE_X = 110, NOTICE_Y = 306, NOTICE_W = 420, NOTICE_H = 56;
+constexpr int NOTICE_X = 110, NOTICE_Y = 328, NOTICE_W = 420, NOTICE_H = 56;
 
 // A centred line, made smaller until it fits the width.
 void centredLine(const Canvas& c, const TextFace& face, double size, double centreX, double baseline,
@@ -288,8 +288,8 @@ Image8 drawCompaniesScreen(PaletteMatcher& matcher) {
     letterPaper(c, NAVY);
     TextFace serif(FontStyle::SerifBold), sans(FontStyle::Sans);
     centredLine(c, serif, 30, 316, 80, 440, "Loan Companies", NAVY);
-    centredLine(c, sans, 14, 316, 132, 440, "Running low? These fine lenders will help.", INK);
-    centredLine(c, sans, 12, 316, 358, 440, "Choose a company, or press 1, 2 or 3.", INK);
+    centredLine(c, sans, 14, 316, 132, 440, "Borrow when you are low, repay when you are rich.", INK);
+    centredLine(c, sans, 12, 316, 358, 440, "Choose a company by its button or its number.", INK);
     return c.toOpaque(matcher, 0.3f);
 }
 
