@@ -247,6 +247,17 @@ TEST_F(AtmRoomTest, WithdrawalsAndDepositsStopAtTheBankTheCashAndTheDisplaysLimi
     });
     waitFor("the withdraw screen again", [] { return atmState() == S::WITHDRAW_TYPING; });
     step("empty", [] { EXPECT_EQ(amountShown(), "$0.00"); });
+    step("refused, then another transaction", [] {
+        press("200000E");
+        ASSERT_EQ(atmState(), S::WITHDRAW_WAIT);
+        command(CMD_ATM_BALANCE);
+        // As the loan granted screen leaves its $1,000 as the entry.
+        RoomAtm::entryDollars = 1000;
+        command(CMD_ATM_DEPOSIT);
+        settle();
+        EXPECT_EQ(atmState(), S::DEPOSIT_TYPING);
+        EXPECT_EQ(amountShown(), "$0.00") << "nothing of the refused entry";
+    });
     leaveTheAtm();
     EXPECT_EQ(play(), 0);
 }
