@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/PokerApp.h"
 #include "engine/TextLabel.h"
+#include "engine/Trace.h"
 #include "engine/WaveResource.h"
 #include "engine/WaveSound.h"
 #include "platform/MessageBox.h"
@@ -278,13 +279,19 @@ TEST_F(AtmRoomTest, OutOfRangeBalancesAreClampedToTheNearestAllowedValue) {
             {-999999999, 999999999, -999999999, 999999999},
             {-1, 2000000000, -1, 999999999},
         };
+        std::string traced;
+        setTraceSink([](const char* text, void* to) { *static_cast<std::string*>(to) += text; }, &traced);
         for (const auto& c : cases) {
+            traced.clear();
             players.bank[slot] = c.bank;
             players.cash[slot] = c.cash;
             atm()->loadFigures();
             EXPECT_EQ(bankCents(), c.bankUsed) << c.bank;
             EXPECT_EQ(cashCents(), c.cashUsed) << c.cash;
+            const bool clamped = c.bankUsed != c.bank || c.cashUsed != c.cash;
+            EXPECT_EQ(traced.find("ATM: ") == 0, clamped) << traced;
         }
+        setTraceSink(nullptr, nullptr);
         EXPECT_EQ(RoomAtm::amountText(RoomAtm::bankDollars, RoomAtm::bankCents), "-$0.01");
         EXPECT_EQ(RoomAtm::amountText(-9999999, -99), "-$9,999,999.99");
         EXPECT_EQ(RoomAtm::amountText(10000000, 100), "$0.00") << "beyond the display's digits";
