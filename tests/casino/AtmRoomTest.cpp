@@ -386,14 +386,22 @@ TEST_F(AtmRoomTest, AlmostBrokePlayersBorrowOncePerVisitAndRichOnesRepay) {
     waitFor("the balance after eight seconds",
             [] { return atmState() == S::WELCOME && shown(atm()->balanceMessage); });
     // A deposit that makes the player rich enough brings the offer back, with the menu's loan items.
+    // A deposit out of debt that makes the player rich enough brings the offer back with the menu's
+    // loan items, and the Loans key gives its place to the Repay key.
     step("rich enough to repay again", [] {
         game()->playerDatabase.takeLoan(game()->currentPlayer, 0);
-        setFigures(1500000, 900000);
+        setFigures(2000000, -10000);
+        atm()->updateLoanOffer();
+        atm()->showMainButtons();
+        ASSERT_TRUE(shown(atm()->loansButton));
         command(CMD_ATM_DEPOSIT);
         settle();
-        press("1000000E");
+        press("1500000E");
+        EXPECT_EQ(bankCents(), 1490000);
         EXPECT_TRUE(RoomAtm::repayOffered);
         EXPECT_TRUE(shown(atm()->repayButton));
+        EXPECT_FALSE(RoomAtm::loanOffered);
+        EXPECT_FALSE(shown(atm()->loansButton));
         EXPECT_FALSE(platform::menuItemPath(CMD_ATM_REPAY).empty());
     });
     leaveTheAtm();
