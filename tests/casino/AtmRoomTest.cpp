@@ -439,6 +439,14 @@ TEST_F(AtmRoomTest, EachCompanySpeaksItsOfferWhenTheAttitudeAllows) {
         command(CMD_ATM_LEAVE);
         settle();
         EXPECT_EQ(atm()->backgroundId, RoomAtm::BACKGROUND);
+        // The menu follows the screen back.
+        for (int item : {CMD_ATM_WITHDRAW, CMD_ATM_DEPOSIT, CMD_ATM_BALANCE, CMD_ATM_DIGIT_0, CMD_ATM_ENTER,
+                         CMD_ATM_LOANS})
+            EXPECT_TRUE(platform::isMenuCommandEnabled(item)) << item;
+        for (int item : {CMD_ATM_COMPANY_0, CMD_ATM_COMPANY_0 + 1, CMD_ATM_COMPANY_0 + 2, CMD_ATM_YES,
+                         CMD_ATM_NO, CMD_ATM_REPAY})
+            EXPECT_FALSE(platform::isMenuCommandEnabled(item)) << item;
+        EXPECT_EQ(atm()->companyButtons[0], nullptr) << "the loan buttons go with the loan screens";
     });
     leaveTheAtm();
     EXPECT_EQ(play(), 0);
