@@ -115,7 +115,14 @@ protected:
         waitFor("the ATM's main screen", [] { return atmState() == S::MAIN; });
     }
     void leaveTheAtm() {
-        step("leave", [] { command(CMD_ATM_LEAVE); });
+        step("leave", [] {
+            command(CMD_ATM_LEAVE);
+            ASSERT_EQ(atmState(), S::GOODBYE);
+            // Nothing more is taken while the goodbye shows.
+            for (int ignored : {CMD_ATM_LEAVE, CMD_ATM_WITHDRAW, CMD_ATM_LOANS, CMD_ATM_DIGIT_1})
+                command(ignored);
+            EXPECT_EQ(atmState(), S::GOODBYE);
+        });
         waitFor("back at the table", waitingForTheDeal);
     }
     void saveScreen(const std::string& name) {
