@@ -61,15 +61,19 @@ const TopicText topicTexts[] = {
      "Your bankroll is the money you bring to the table. After every hand your winnings or losses are "
      "written to your player's file, so you can leave and come back later.\n\n"
      "When you run short, visit the ATM: withdraw money from your bank account, or take a loan from "
-     "one of the three loan companies. Loans must be repaid, with interest.\n\n"
+     "one of the three loan companies. A loan is $10,000: $9,000 into the bank and $1,000 in cash. "
+     "When you have $10,000 in the bank and $15,000 in all, the ATM offers to repay it.\n\n"
      "Breaking the bank enters your name in the Hall of Fame; losing everything, in the Hall of "
      "Shame.\n\n"
      "> 71 The ATM"},
     {71, "The ATM",
-     "The ATM gives you cash for the table. Type an amount with the keys and press Enter to withdraw "
-     "it from your bank account. When the bank account is empty, the loan screen offers loans from "
-     "three companies, each with its own amount and interest; a loan is paid back from your "
-     "winnings.\n\n"
+     "The ATM moves money between your bank account and the cash you take to the table. Choose "
+     "Withdraw or Deposit, type the amount with the keys (the digits fill it from the right; the "
+     "point makes whole dollars) and press Enter; Clear starts the amount again. Balance shows what "
+     "is in the bank. Neither the bank nor your cash can go above $9,999,999.99.\n\n"
+     "With less than $1,000 in all, or a bank in debt, Loans offers $10,000 from each of three "
+     "companies, one loan from each: $9,000 into the bank and $1,000 in cash. With $10,000 in the "
+     "bank and $15,000 in all, Repay Loan pays a company back $10,000 from the bank.\n\n"
      "Leave the ATM to return to the table with your cash.\n\n"
      "> 70 Money matters"},
     {78, "Texas Hold'em",

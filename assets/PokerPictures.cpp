@@ -1,5 +1,6 @@
 // The pictures of poker.prf that are drawn here, in archive order of their numbers' groups.
 #include "assets/Art.h"
+#include "assets/AtmArt.h"
 #include "assets/ButtonArt.h"
 #include "assets/CardArt.h"
 #include "assets/EngineArt.h"
@@ -39,6 +40,7 @@ std::vector<ArtPicture> drawPokerPictures() {
     addTablePanelPictures(pictures, matcher, fonts);
     addShellPanelPictures(pictures, matcher, fonts);
     addPlayPanelPictures(pictures, matcher, fonts);
+    addAtmPictures(pictures, matcher);
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

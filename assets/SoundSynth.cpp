@@ -129,7 +129,8 @@ void putTag(std::vector<uint8_t>& bytes, const char* tag) {
         bytes.push_back(uint8_t(tag[i]));
 }
 
-// A RIFF WAVE file: the "fmt " chunk of 16-bit mono PCM, then the "data" chunk.
+} // namespace
+
 std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm) {
     const uint32_t dataSize = uint32_t(pcm.size() * 2);
     std::vector<uint8_t> bytes;
@@ -150,6 +151,8 @@ std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm) {
         putU16(bytes, uint16_t(s));
     return bytes;
 }
+
+namespace {
 
 // One clay chip striking another: a short click and a few bright, quickly damped modes.
 void chipClack(Signal& s, double at, double gain, Noise& noise) {
@@ -404,6 +407,37 @@ std::vector<int16_t> applause() {
     return s.finish(0.55, 0.002, 0.05);
 }
 
+// The ATM's keys: a soft plastic key with a short beep of the machine, its pitch telling the keys apart.
+std::vector<int16_t> atmKey(uint32_t seed, double beep, double length) {
+    Noise noise(seed);
+    Signal s(length + 0.03);
+    s.burst(0.001, 0.0004, 0.003, 2600, 0.9, 0.5, noise);
+    s.strike(0.002, {{330, 0.008, 0.3}}, 1.0, noise);
+    const int from = samplesOf(0.008), count = samplesOf(length);
+    for (int i = 0; i < count; ++i) {
+        const double t = i / RATE;
+        const double edge = std::min(1.0, std::min(t, length - t) / 0.006);
+        s.add(from + i, 0.3 * edge * std::sin(2 * PI * beep * t));
+    }
+    return s.finish(0.5);
+}
+
+std::vector<int16_t> atmClear() {
+    return atmKey(920, 660, 0.07);
+}
+std::vector<int16_t> atmEnter() {
+    return atmKey(922, 1320, 0.09);
+}
+std::vector<int16_t> atmLeave() {
+    return atmKey(923, 520, 0.16);
+}
+std::vector<int16_t> atmDigit() {
+    return atmKey(924, 990, 0.05);
+}
+std::vector<int16_t> atmTransaction() {
+    return atmKey(925, 1175, 0.12);
+}
+
 } // namespace
 
 std::vector<SoundResource> synthesizePokerSounds() {
@@ -416,6 +450,11 @@ std::vector<SoundResource> synthesizePokerSounds() {
         {900, "Chips", chips},
         {903, "Card dealt", cardDealt},
         {913, "Shuffle", shuffle},
+        {920, "ATM Clear", atmClear},
+        {922, "ATM Enter", atmEnter},
+        {923, "ATM Leave", atmLeave},
+        {924, "ATM key", atmDigit},
+        {925, "ATM transaction", atmTransaction},
         {9202, "Desk bell", deskBell},
         {9203, "Wolf whistle", wolfWhistle},
         {9204, "Buzzer", buzzer},

@@ -15,8 +15,12 @@ struct SoundResource {
 
 constexpr int SOUND_RATE = 22050;
 
-// The synthesized game sounds: chips (900), a card dealt (903), the shuffle (913) and the ten
-// Alt+digit sounds (9202-9211). Deterministic: the noise comes from fixed seeds.
+// A RIFF WAVE file of 16-bit mono samples at SOUND_RATE.
+std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm);
+
+// The synthesized game sounds: chips (900), a card dealt (903), the shuffle (913), the ATM's keys
+// (920, 922-925) and the ten Alt+digit sounds (9202-9211). Deterministic: the noise comes from fixed
+// seeds.
 std::vector<SoundResource> synthesizePokerSounds();
 
 } // namespace assets

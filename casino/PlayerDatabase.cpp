@@ -243,7 +243,14 @@ int32_t PlayerDatabase::getCash(int16_t slot) const {
 }
 
 void PlayerDatabase::setCash(int16_t slot, int32_t cents, int32_t category) {
-    if (!isUsed(slot) || category < WINNINGS_NONE || category > WINNINGS_FRIDAY_NIGHT || cents == cash[slot])
+    if (!isUsed(slot) || category < WINNINGS_NONE || category > WINNINGS_FRIDAY_NIGHT)
+        return;
+    // Winnings at a table or a tournament stop where the ATM's display and the player file stop.
+    if (cents > PlayerFile::BALANCE_LIMIT) {
+        trace("PlayerDatabase: cash of %d cents, %d kept.\n", cents, PlayerFile::BALANCE_LIMIT);
+        cents = PlayerFile::BALANCE_LIMIT;
+    }
+    if (cents == cash[slot])
         return;
     if (category >= 0) {
         int32_t& counter = winnings[slot][category];

@@ -1,5 +1,6 @@
 #include "casino/PokerGame.h"
 
+#include "casino/RoomAtm.h"
 #include "casino/RoomEmpty.h"
 #include "casino/RoomExit.h"
 #include "casino/SelectPlayerPanel.h"
@@ -120,7 +121,7 @@ void PokerGame::changeRoom(int roomNumber) {
         room = new RoomEmpty(0, MENU_NETWORK);
         break;
     case ROOM_ATM:
-        room = new RoomEmpty(0, MENU_ATM);
+        room = new RoomAtm;
         break;
     case ROOM_CREDITS:
         room = new RoomEmpty(0, MENU_CREDITS);

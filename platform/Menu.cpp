@@ -623,6 +623,18 @@ bool removeMenuCommand(int command) {
     return removeFrom(menus->root(), command);
 }
 
+bool removeMenuItemAt(int menuPosition, int itemPosition) {
+    MenuBar* menus = bar();
+    if (!menus || menus->isTracking() || menuPosition < 0 ||
+        menuPosition >= static_cast<int>(menus->root().items.size()))
+        return false;
+    std::vector<MenuNode>& items = menus->root().items[size_t(menuPosition)].items;
+    if (itemPosition < 0 || itemPosition >= static_cast<int>(items.size()))
+        return false;
+    items.erase(items.begin() + itemPosition);
+    return true;
+}
+
 bool enableMenuPosition(int position, bool enabled) {
     if (!bar() || position < 0 || position >= static_cast<int>(bar()->root().items.size()))
         return false;

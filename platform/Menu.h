@@ -41,6 +41,9 @@ bool isMenuCommandEnabled(int command);
 bool isMenuCommandChecked(int command);
 // Takes the item out of its menu (until the menu bar is loaded again).
 bool removeMenuCommand(int command);
+// Takes out the item (command, pop-up or separator) at a position of the menu bar's drop-down at
+// menuPosition, until the menu bar is loaded again; false when there is none.
+bool removeMenuItemAt(int menuPosition, int itemPosition);
 // Items of the menu bar itself by position from 0; false past the last.
 bool enableMenuPosition(int position, bool enabled);
 bool isMenuPositionEnabled(int position);

@@ -1,6 +1,8 @@
 // Draws the game's pictures, synthesizes its sounds and writes the resource archives into the data folder.
-//   yarlo_make_archives DATA_FOLDER [--contact-sheet FILE.png]
+//   yarlo_make_archives DATA_FOLDER [--contact-sheet FILE.png] [--cache FOLDER]
+// (the cache keeps the spoken ATM lines between runs)
 #include "assets/Art.h"
+#include "assets/AtmVoices.h"
 #include "assets/ContactSheet.h"
 #include "assets/FontArt.h"
 #include "assets/PokerArchive.h"
@@ -8,31 +10,42 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
     std::string folder;
     std::string sheet;
+    std::string cache;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--contact-sheet") == 0 && i + 1 < argc)
             sheet = argv[++i];
+        else if (std::strcmp(argv[i], "--cache") == 0 && i + 1 < argc)
+            cache = argv[++i];
         else if (folder.empty() && argv[i][0] != '-')
             folder = argv[i];
         else {
-            std::fprintf(stderr, "usage: %s DATA_FOLDER [--contact-sheet FILE.png]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s DATA_FOLDER [--contact-sheet FILE.png] [--cache FOLDER]\n",
+                         argv[0]);
             return 2;
         }
     }
     if (folder.empty() && sheet.empty()) {
-        std::fprintf(stderr, "usage: %s DATA_FOLDER [--contact-sheet FILE.png]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_FOLDER [--contact-sheet FILE.png] [--cache FOLDER]\n", argv[0]);
         return 2;
     }
 
     const std::vector<assets::ArtPicture> pictures = assets::drawPokerPictures();
     const assets::Palette256& palette = assets::masterPalette();
     if (!folder.empty()) {
-        assets::ArchiveWriter archive =
-            assets::buildPokerArchive(pictures, palette, assets::synthesizePokerSounds());
+        std::vector<assets::SoundResource> sounds = assets::synthesizePokerSounds();
+        if (!cache.empty()) {
+            std::error_code error;
+            std::filesystem::create_directories(cache, error); // without it the lines are only slower
+        }
+        for (assets::SoundResource& voice : assets::speakAtmVoices(cache))
+            sounds.push_back(std::move(voice));
+        assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette, sounds);
         // Without its fonts the game shows no text at all: no archive is better than that one.
         const std::vector<assets::FontResource> fonts = assets::drawPokerFonts(palette);
         if (fonts.empty())

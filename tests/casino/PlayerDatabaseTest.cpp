@@ -138,6 +138,26 @@ TEST_F(PlayerDatabaseTest, CashChangesCountAsWinningsOfTheirCategory) {
     EXPECT_EQ(db.tournamentsWon[slot], INT_MAX);
 }
 
+TEST_F(PlayerDatabaseTest, CashStopsAtWhatTheFilesAndTheDisplayHold) {
+    const int16_t slot = add("Bob");
+    const struct {
+        int32_t cents, kept;
+        int32_t counted; // the casino winnings from $1,000
+    } cases[] = {
+        {PlayerFile::BALANCE_LIMIT, PlayerFile::BALANCE_LIMIT, PlayerFile::BALANCE_LIMIT - 100000},
+        {PlayerFile::BALANCE_LIMIT + 1, PlayerFile::BALANCE_LIMIT, PlayerFile::BALANCE_LIMIT - 100000},
+        {INT_MAX, PlayerFile::BALANCE_LIMIT, PlayerFile::BALANCE_LIMIT - 100000},
+        {0, 0, -100000},
+    };
+    for (const auto& c : cases) {
+        db.cash[slot] = 100000;
+        db.winnings[slot][WINNINGS_CASINO] = 0;
+        db.setCash(slot, c.cents, WINNINGS_CASINO);
+        EXPECT_EQ(db.getCash(slot), c.kept) << c.cents;
+        EXPECT_EQ(db.winnings[slot][WINNINGS_CASINO], c.counted) << c.cents;
+    }
+}
+
 TEST_F(PlayerDatabaseTest, TournamentsCountOnlyWithIndexZeroAndPrizesOnlyAboveZero) {
     const int16_t slot = add("Bob");
     db.changed[slot] = 0;

@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "casino/PokerGame.h"
+#include "casino/RoomAtm.h"
 #include "casino/RoomEmpty.h"
 #include "casino/RoomExit.h"
 
@@ -219,8 +220,13 @@ TEST_F(PokerGameObjectTest, TheFactoryBuildsTheTableInItsColourSchemeForEveryOth
         EXPECT_EQ(game->currentRoomId(), c.room);
         destroy();
     }
+    build();
+    enter(ROOM_ATM);
+    ASSERT_NE(dynamic_cast<RoomAtm*>(game->currentRoom), nullptr);
+    EXPECT_EQ(game->currentRoom->backgroundId, RoomAtm::BACKGROUND);
+    destroy();
     // The rooms still to come stand empty, with their menus' way back to the table.
-    for (int room : {ROOM_ATM, ROOM_CREDITS, ROOM_POKER_ZARN}) {
+    for (int room : {ROOM_CREDITS, ROOM_POKER_ZARN}) {
         build("ColorScheme=1\n");
         enter(room);
         ASSERT_NE(dynamic_cast<RoomEmpty*>(game->currentRoom), nullptr) << room;

@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "platform/Window.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -221,6 +222,19 @@ TEST_F(MenuTest, TheKeyboardOpensMovesChoosesAndCancels) {
         EXPECT_EQ(commands(), c.expected) << c.what;
         EXPECT_FALSE(platform::isMenuOpen()) << c.what;
     }
+}
+
+// Items of a drop-down go by position, pop-ups and separators too, until the menu is loaded again.
+TEST_F(MenuTest, ItemsOfADropDownAreTakenOutByPosition) {
+    ASSERT_TRUE(platform::removeMenuItemAt(0, 2)); // the separator
+    EXPECT_EQ(platform::menuItemPath(13), (std::vector<int>{0, 3}));
+    ASSERT_TRUE(platform::removeMenuItemAt(0, 2)); // "&More" with its sub-menu
+    EXPECT_TRUE(platform::menuItemPath(21).empty());
+    EXPECT_EQ(platform::menuItemPath(13), (std::vector<int>{0, 2}));
+    for (auto [menu, item] : {std::pair{0, 3}, std::pair{0, -1}, std::pair{2, 0}, std::pair{-1, 0}})
+        EXPECT_FALSE(platform::removeMenuItemAt(menu, item)) << menu << " " << item;
+    ASSERT_TRUE(platform::setMenuBar(MENU));
+    EXPECT_EQ(platform::menuItemPath(22), (std::vector<int>{0, 3, 1}));
 }
 
 TEST_F(MenuTest, ItemsAreGreyedAndCheckedByCommandAndByPosition) {
