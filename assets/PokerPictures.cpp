@@ -10,6 +10,7 @@
 #include "assets/PotArt.h"
 #include "assets/SeatArt.h"
 #include "assets/ShellPanelArt.h"
+#include "assets/ShellRoomArt.h"
 #include "assets/TableArt.h"
 #include "assets/TablePanelArt.h"
 
@@ -39,6 +40,8 @@ std::vector<ArtPicture> drawPokerPictures() {
     addTablePanelPictures(pictures, matcher, fonts);
     addShellPanelPictures(pictures, matcher, fonts);
     addPlayPanelPictures(pictures, matcher, fonts);
+
+    addShellRoomPictures(pictures, matcher);
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

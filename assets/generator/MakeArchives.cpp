@@ -5,6 +5,8 @@
 #include "assets/FontArt.h"
 #include "assets/PokerArchive.h"
 #include "assets/PokerHelp.h"
+#include "assets/ShellMusic.h"
+#include "assets/SoundSynth.h"
 
 #include <cstdio>
 #include <cstring>
@@ -31,8 +33,9 @@ int main(int argc, char** argv) {
     const std::vector<assets::ArtPicture> pictures = assets::drawPokerPictures();
     const assets::Palette256& palette = assets::masterPalette();
     if (!folder.empty()) {
-        assets::ArchiveWriter archive =
-            assets::buildPokerArchive(pictures, palette, assets::synthesizePokerSounds());
+        std::vector<assets::SoundResource> sounds = assets::synthesizePokerSounds();
+        sounds.push_back({8178, "Credits music", assets::waveFile(assets::creditsMusic())});
+        assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette, sounds);
         // Without its fonts the game shows no text at all: no archive is better than that one.
         const std::vector<assets::FontResource> fonts = assets::drawPokerFonts(palette);
         if (fonts.empty())

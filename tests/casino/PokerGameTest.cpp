@@ -1,8 +1,10 @@
 #include "support/EngineTest.h"
 
 #include "casino/PokerGame.h"
+#include "casino/RoomCredits.h"
 #include "casino/RoomEmpty.h"
 #include "casino/RoomExit.h"
+#include "casino/RoomMovie.h"
 
 #include "engine/IniFile.h"
 #include "engine/PaletteResource.h"
@@ -220,7 +222,7 @@ TEST_F(PokerGameObjectTest, TheFactoryBuildsTheTableInItsColourSchemeForEveryOth
         destroy();
     }
     // The rooms still to come stand empty, with their menus' way back to the table.
-    for (int room : {ROOM_ATM, ROOM_CREDITS, ROOM_POKER_ZARN}) {
+    for (int room : {ROOM_ATM, ROOM_POKER_ZARN}) {
         build("ColorScheme=1\n");
         enter(room);
         ASSERT_NE(dynamic_cast<RoomEmpty*>(game->currentRoom), nullptr) << room;
@@ -229,7 +231,10 @@ TEST_F(PokerGameObjectTest, TheFactoryBuildsTheTableInItsColourSchemeForEveryOth
     }
     build();
     enter(ROOM_MOVIE);
-    EXPECT_EQ(game->nextRoomId, ROOM_POKER) << "without a movie the table follows";
+    EXPECT_NE(dynamic_cast<RoomMovie*>(game->currentRoom), nullptr);
+    enter(ROOM_CREDITS);
+    ASSERT_NE(dynamic_cast<RoomCredits*>(game->currentRoom), nullptr);
+    EXPECT_EQ(game->currentRoom->backgroundId, RoomCredits::BACKGROUND);
     enter(ROOM_EXIT);
     EXPECT_NE(dynamic_cast<RoomExit*>(game->currentRoom), nullptr);
 }
