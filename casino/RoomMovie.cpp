@@ -29,9 +29,10 @@ MovieRoomState& movieRoomState() {
 
 RoomMovie::RoomMovie() {
     setBackground(BACKGROUND);
-    if (theApp) {
+    if (theApp && theApp->soundPlayer) {
         delete theApp->soundPlayer;
         theApp->soundPlayer = nullptr;
+        soundPlayerTaken = 1;
     }
     movieRoomState() = MovieRoomState{};
     enableMenuItems(false);
@@ -46,7 +47,7 @@ RoomMovie::~RoomMovie() {
     state.formerProcedure = nullptr;
     if (theApp && theApp->mainWindow)
         theApp->mainWindow->invalidateAll();
-    if (theApp && !theApp->soundPlayer)
+    if (theApp && soundPlayerTaken && !theApp->soundPlayer)
         theApp->soundPlayer = new WaveSound;
     enableMenuItems(true);
 }
@@ -55,6 +56,10 @@ void RoomMovie::init() {
     RoomBase::init();
     setScript(new RoomMovieScript);
     if (theApp) {
+        // Pictures are decoded through the screen palette: the background goes into the back buffer
+        // now, while there is one, and stays there while the movie plays.
+        if (theApp->mainWindow)
+            theApp->mainWindow->blitAll();
         movieRoomState().keptPalette = theApp->palette;
         theApp->palette = nullptr;
     }

@@ -20,6 +20,10 @@ public:
     void init() override;
     // A press or a key ends the movie; the event goes on.
     int handleEvent(InputEvent& event) override;
+
+private:
+    // Given back only when there was one to take.
+    int soundPlayerTaken = 0;
 };
 
 // What the movie room and its script share while the movie plays.
