@@ -189,11 +189,7 @@ AviContent makeOpeningMovie() {
     movie.soundRate = SOUND_RATE;
     movie.soundChannels = 1;
     movie.soundBits = 16;
-    movie.sound.resize(pcm.size() * 2);
-    for (size_t i = 0; i < pcm.size(); ++i) {
-        movie.sound[2 * i] = uint8_t(uint16_t(pcm[i]) & 0xFF);
-        movie.sound[2 * i + 1] = uint8_t(uint16_t(pcm[i]) >> 8);
-    }
+    movie.sound = pcmBytes(pcm);
     return movie;
 }
 

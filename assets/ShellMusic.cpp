@@ -1,6 +1,7 @@
 // Small additive instruments on a beat grid. Notes are MIDI numbers; beats count from 0.
 #include "assets/ShellMusic.h"
 
+#include "assets/ResourceEncoders.h"
 #include "assets/SoundSynth.h"
 
 #include <algorithm>
@@ -158,6 +159,19 @@ std::vector<int16_t> creditsMusic() {
     for (const auto& note : tune)
         mix.piano(note.at * beat, note.note, note.length * beat, 0.16);
     return mix.finish(0.7, 0);
+}
+
+std::vector<uint8_t> creditsMusicWave() {
+    return encodeWave(pcmBytes(creditsMusic()), SOUND_RATE, 16, 1);
+}
+
+std::vector<uint8_t> pcmBytes(const std::vector<int16_t>& pcm) {
+    std::vector<uint8_t> bytes(pcm.size() * 2);
+    for (size_t i = 0; i < pcm.size(); ++i) {
+        bytes[2 * i] = uint8_t(uint16_t(pcm[i]) & 0xFF);
+        bytes[2 * i + 1] = uint8_t(uint16_t(pcm[i]) >> 8);
+    }
+    return bytes;
 }
 
 std::vector<int16_t> movieSoundtrack(double seconds, const std::vector<double>& cardTimes,

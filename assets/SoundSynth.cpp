@@ -130,6 +130,26 @@ void putTag(std::vector<uint8_t>& bytes, const char* tag) {
 }
 
 // A RIFF WAVE file: the "fmt " chunk of 16-bit mono PCM, then the "data" chunk.
+std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm) {
+    const uint32_t dataSize = uint32_t(pcm.size() * 2);
+    std::vector<uint8_t> bytes;
+    putTag(bytes, "RIFF");
+    putU32(bytes, 4 + 8 + 16 + 8 + dataSize);
+    putTag(bytes, "WAVE");
+    putTag(bytes, "fmt ");
+    putU32(bytes, 16);
+    putU16(bytes, 1); // PCM
+    putU16(bytes, 1); // mono
+    putU32(bytes, SOUND_RATE);
+    putU32(bytes, SOUND_RATE * 2);
+    putU16(bytes, 2);
+    putU16(bytes, 16);
+    putTag(bytes, "data");
+    putU32(bytes, dataSize);
+    for (int16_t s : pcm)
+        putU16(bytes, uint16_t(s));
+    return bytes;
+}
 
 // One clay chip striking another: a short click and a few bright, quickly damped modes.
 void chipClack(Signal& s, double at, double gain, Noise& noise) {
@@ -385,27 +405,6 @@ std::vector<int16_t> applause() {
 }
 
 } // namespace
-
-std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm) {
-    const uint32_t dataSize = uint32_t(pcm.size() * 2);
-    std::vector<uint8_t> bytes;
-    putTag(bytes, "RIFF");
-    putU32(bytes, 4 + 8 + 16 + 8 + dataSize);
-    putTag(bytes, "WAVE");
-    putTag(bytes, "fmt ");
-    putU32(bytes, 16);
-    putU16(bytes, 1); // PCM
-    putU16(bytes, 1); // mono
-    putU32(bytes, SOUND_RATE);
-    putU32(bytes, SOUND_RATE * 2);
-    putU16(bytes, 2);
-    putU16(bytes, 16);
-    putTag(bytes, "data");
-    putU32(bytes, dataSize);
-    for (int16_t s : pcm)
-        putU16(bytes, uint16_t(s));
-    return bytes;
-}
 
 std::vector<SoundResource> synthesizePokerSounds() {
     // Every sound of the archive: its number, name and synthesizer.

@@ -19,7 +19,4 @@ constexpr int SOUND_RATE = 22050;
 // Alt+digit sounds (9202-9211). Deterministic: the noise comes from fixed seeds.
 std::vector<SoundResource> synthesizePokerSounds();
 
-// A RIFF WAVE file of 16-bit mono samples at the sound rate.
-std::vector<uint8_t> waveFile(const std::vector<int16_t>& pcm);
-
 } // namespace assets

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     const assets::Palette256& palette = assets::masterPalette();
     if (!folder.empty()) {
         std::vector<assets::SoundResource> sounds = assets::synthesizePokerSounds();
-        sounds.push_back({8178, "Credits music", assets::waveFile(assets::creditsMusic())});
+        sounds.push_back({8178, "Credits music", assets::creditsMusicWave()});
         assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette, sounds);
         // Without its fonts the game shows no text at all: no archive is better than that one.
         const std::vector<assets::FontResource> fonts = assets::drawPokerFonts(palette);
