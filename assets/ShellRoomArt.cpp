@@ -6,7 +6,9 @@
 #include "assets/PotArt.h"
 #include "assets/TextFace.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace assets {
@@ -120,7 +122,7 @@ Image8 creditsFrame(PaletteMatcher& matcher) {
     centredText(canvas, sans, 13, SCREEN_W / 2.0, 452, "Click or press a key to return to the table", IVORY);
 
     // A fanned hand on the left, chips on the right.
-    fanRoyalFlush(canvas, matcher, 45, 300, 0.22);
+    fanRoyalFlush(canvas, matcher, 44, 300, 0.08);
     chipStack(canvas, matcher, 3, 596, 300, 6);
     chipStack(canvas, matcher, 4, 612, 332, 4);
     chipStack(canvas, matcher, 2, 584, 348, 3);
@@ -162,14 +164,22 @@ Image8 creditsText(PaletteMatcher& matcher) {
         {"Floor Testers", {"played a great many hands so you could play yours"}},
         {"Special Thanks", {"to everyone who ever said", "\u201Cdeal me in\u201D"}},
     };
+    // The roles are spread over the picture so that the last has risen out of sight when the last
+    // page stops in the window.
+    constexpr double HEADING = 28, LINE = 22;
+    double lines = 0;
+    for (const auto& credit : credits)
+        lines += HEADING + LINE * double(credit.lines.size());
+    const double count = double(std::size(credits));
+    const double gap = std::max(38.0, (CREDITS_PAUSE_TOP + CREDITS_WINDOW_TOP - 60 - y - lines) / count);
     for (const auto& credit : credits) {
         centredText(canvas, sansBold, 19, cx, y, credit.role, GOLD);
-        y += 26;
+        y += HEADING;
         for (const char* line : credit.lines) {
             centredText(canvas, sans, 15, cx, y, line, IVORY);
-            y += 21;
+            y += LINE;
         }
-        y += 38;
+        y += gap;
     }
 
     // The last page, shown through the pause.
