@@ -55,10 +55,14 @@ void RoomMovieScript::start() {
         state.movieSkipped = 1;
     } else if (!state.movieSkipped) {
         // A movie that cannot be opened counts as none.
-        if (openMovieWindow(*main, path.c_str()) && platform::playMovie())
+        if (openMovieWindow(*main, path.c_str()) && platform::playMovie()) {
             state.length = platform::movieLength();
-        else
+            startTick = theGame ? theGame->frameTime() : 0;
+            trace("Movie %s: %d x %d, %d frames\n", path.c_str(), platform::movieWidth(),
+                  platform::movieHeight(), state.length);
+        } else {
             state.movieSkipped = 1;
+        }
     }
     waitTicks(0);
 }
@@ -77,6 +81,9 @@ void RoomMovieScript::watch() {
         waitTicks(POLL_TICKS);
         return;
     }
+    if (platform::isMovieOpen() && theGame)
+        trace("Movie left at frame %d of %d, %d ticks after its start\n", state.position, state.length,
+              theGame->frameTime() - startTick);
     int next = theApp && theApp->settings ? theApp->settings->getInt("Room", ROOM_POKER) : ROOM_POKER;
     // A setting that names the movie itself would play it for ever.
     if (next == ROOM_MOVIE)

@@ -16,4 +16,6 @@ public:
 private:
     void start();
     void watch();
+
+    int startTick = 0;
 };
