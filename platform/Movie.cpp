@@ -6,6 +6,7 @@
 #include "platform/Sound.h"
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 struct MovieDevice {
     AviMovie avi;
     std::unique_ptr<Window> window;
+    Window* parent = nullptr;
     std::vector<uint8_t> surface;
     bool playing = false;
     uint64_t startedAt = 0;
@@ -46,6 +48,18 @@ void showFrame(MovieDevice& movie, int frame) {
     movie.shownFrame = frame;
 }
 
+// Centred over its parent, which may have changed size (full screen) since the last frame.
+void centre(MovieDevice& movie) {
+    const std::vector<Window*>& all = windows();
+    if (!movie.window || std::find(all.begin(), all.end(), movie.parent) == all.end())
+        return;
+    const Rect& area = movie.parent->bounds();
+    const int x = area.left + (area.width() - movie.avi.width) / 2;
+    const int y = area.top + (area.height() - movie.avi.height) / 2;
+    if (x != movie.window->bounds().left || y != movie.window->bounds().top)
+        movie.window->setBounds({x, y, x + movie.avi.width, y + movie.avi.height});
+}
+
 } // namespace
 
 bool movieDeviceAvailable() {
@@ -61,10 +75,8 @@ bool openMovie(const std::string& gamePath, Window& parent, std::string& error) 
     const AviMovie& avi = movie.avi;
     movie.surface.assign(size_t(avi.width) * size_t(avi.height), 0);
     movie.window = std::make_unique<Window>(movieWindowProcedure, nullptr, false);
-    const Rect& area = parent.bounds();
-    const int x = area.left + (area.width() - avi.width) / 2;
-    const int y = area.top + (area.height() - avi.height) / 2;
-    movie.window->setBounds({x, y, x + avi.width, y + avi.height});
+    movie.parent = &parent;
+    centre(movie);
     movie.window->setSurface(movie.surface.data(), avi.width, avi.height, avi.width);
     showFrame(movie, 0);
     // A silent movie still plays; the reason is the caller's to trace.
@@ -128,6 +140,7 @@ void closeMovie() {
         closeSound();
     }
     movie.window.reset();
+    movie.parent = nullptr;
     movie.playing = false;
     movie.shownFrame = -1;
     movie.avi = AviMovie{};
@@ -138,6 +151,7 @@ void serviceMovie() {
     MovieDevice& movie = device();
     if (!movie.window || !movie.playing)
         return;
+    centre(movie);
     const int frame = elapsedFrames(movie);
     showFrame(movie, frame < int(movie.avi.frames.size()) ? frame : int(movie.avi.frames.size()) - 1);
 }

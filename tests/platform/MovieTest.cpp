@@ -108,6 +108,18 @@ TEST_F(MovieTest, PlayingShowsTheFrameTheClockHasReachedAndEndsStopped) {
     }
 }
 
+TEST_F(MovieTest, TheMovieStaysCentredWhenItsParentChangesSize) {
+    writeFile("poker.avi", movieFile());
+    std::string error;
+    ASSERT_TRUE(platform::openMovie("poker.avi", *main, error)) << error;
+    ASSERT_TRUE(platform::playMovie());
+    main->setBounds({0, 0, 960, 540}); // full screen on a 1920 x 1080 display
+    frameAt(backend().now + 10);
+    EXPECT_EQ(platform::movieWindow()->bounds().left, 448);
+    EXPECT_EQ(platform::movieWindow()->bounds().top, 246);
+    EXPECT_EQ(platform::movieWindow()->bounds().width(), 64);
+}
+
 TEST_F(MovieTest, TheSoundPlaysOnceAtItsRateFromTheStartAndStopsWithTheMovie) {
     writeFile("poker.avi", movieFile());
     std::string error;
