@@ -190,8 +190,9 @@ TEST_F(MovieRoomTest, WithoutAMovieItCanPlayTheTableFollowsAtOnce) {
         EXPECT_EQ(WinMain("", PokerGame::create), 0) << c.name;
         EXPECT_EQ(rooms[start + 100], ROOM_POKER) << c.name;
         EXPECT_FALSE(moviePlayed()) << c.name;
-        if (c.traced)
+        if (c.traced) {
             EXPECT_TRUE(traces.contains(c.traced)) << c.name;
+        }
     }
 }
 
