@@ -11,6 +11,7 @@
 #include "assets/PotArt.h"
 #include "assets/SeatArt.h"
 #include "assets/ShellPanelArt.h"
+#include "assets/ShellRoomArt.h"
 #include "assets/TableArt.h"
 #include "assets/TablePanelArt.h"
 
@@ -41,6 +42,8 @@ std::vector<ArtPicture> drawPokerPictures() {
     addShellPanelPictures(pictures, matcher, fonts);
     addPlayPanelPictures(pictures, matcher, fonts);
     addAtmPictures(pictures, matcher);
+
+    addShellRoomPictures(pictures, matcher);
 
     pictures.push_back({8060, "Please wait", PictureKind::Bitmap, false, drawStartupPicture(matcher)});
     return pictures;

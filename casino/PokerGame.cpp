@@ -1,8 +1,10 @@
 #include "casino/PokerGame.h"
 
 #include "casino/RoomAtm.h"
+#include "casino/RoomCredits.h"
 #include "casino/RoomEmpty.h"
 #include "casino/RoomExit.h"
+#include "casino/RoomMovie.h"
 #include "casino/SelectPlayerPanel.h"
 
 #include "engine/IniFile.h"
@@ -108,10 +110,7 @@ void PokerGame::changeRoom(int roomNumber) {
     RoomBase* room = nullptr;
     switch (roomNumber) {
     case ROOM_MOVIE:
-        // No movie can play yet: the movie room passes straight on to the table, as it does when the
-        // movie file is missing.
-        room = new RoomEmpty;
-        setNextRoom(ROOM_POKER);
+        room = new RoomMovie;
         break;
     case ROOM_EXIT:
         room = new RoomExit;
@@ -124,7 +123,7 @@ void PokerGame::changeRoom(int roomNumber) {
         room = new RoomAtm;
         break;
     case ROOM_CREDITS:
-        room = new RoomEmpty(0, MENU_CREDITS);
+        room = new RoomCredits;
         break;
     default:
         room = new RoomPoker(int16_t(colorScheme()), shell);

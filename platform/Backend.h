@@ -108,6 +108,9 @@ public:
 
     // The one audio voice (platform/Sound.h); null: no audio device, sounds are silent.
     virtual SoundVoice* soundVoice() { return nullptr; }
+    // Whether movies can be shown (platform/Movie.h): the window system draws them, so any back end
+    // with a screen can, unless it says otherwise.
+    virtual bool hasMovieDevice() { return true; }
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/HelpWindow.h"
+#include "platform/Movie.h"
 #include "platform/Platform.h"
 #include "platform/PlatformState.h"
 #include "platform/Screen.h"
@@ -141,6 +142,8 @@ void MessageQueue::readDevice() {
         s.injected.clear();
     }
     backend().pollInput(deviceEvents);
+    // The movie runs on the clock, not on the game's polls of it.
+    serviceMovie();
     for (const RawEvent& event : deviceEvents)
         pushInput(event);
     deviceEvents.clear();

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Movie.h"
 #include "platform/PlatformState.h"
 #include "platform/Screen.h"
 
@@ -59,6 +60,7 @@ void start(Backend& backend) {
 
 void stop() {
     PlatformState& s = state();
+    closeMovie();
     if (s.screenOpen)
         closeScreen();
     s.queue.clear();

@@ -7,6 +7,8 @@
 #include "assets/FontArt.h"
 #include "assets/PokerArchive.h"
 #include "assets/PokerHelp.h"
+#include "assets/ShellMusic.h"
+#include "assets/SoundSynth.h"
 
 #include <cstdio>
 #include <cstring>
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         }
         for (assets::SoundResource& voice : assets::speakAtmVoices(cache))
             sounds.push_back(std::move(voice));
+        sounds.push_back({8178, "Credits music", assets::creditsMusicWave()});
         assets::ArchiveWriter archive = assets::buildPokerArchive(pictures, palette, sounds);
         // Without its fonts the game shows no text at all: no archive is better than that one.
         const std::vector<assets::FontResource> fonts = assets::drawPokerFonts(palette);

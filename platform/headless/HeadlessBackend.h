@@ -35,6 +35,7 @@ public:
     // Every scripted event and call has come.
     bool inputExhausted() override { return scheduled.empty() && calls.empty(); }
     SoundVoice* soundVoice() override { return &sound; }
+    bool hasMovieDevice() override { return movieDevice; }
 
     // Moves the clock without sleeping (work that takes time).
     void advance(uint64_t ms) { now += ms; }
@@ -71,6 +72,7 @@ public:
     uint32_t seed = 1;
     // The voice, on the virtual clock.
     HeadlessSound sound{&now};
+    bool movieDevice = true;      // false: a machine that cannot show movies
     std::vector<uint64_t> sleeps; // every sleep, in order
     int clockReadsSinceSleep = 0;
     // A loop that reads the clock this often without ever sleeping waits busily, and never ends here.

@@ -2,8 +2,10 @@
 
 #include "casino/PokerGame.h"
 #include "casino/RoomAtm.h"
+#include "casino/RoomCredits.h"
 #include "casino/RoomEmpty.h"
 #include "casino/RoomExit.h"
+#include "casino/RoomMovie.h"
 
 #include "engine/IniFile.h"
 #include "engine/PaletteResource.h"
@@ -226,7 +228,7 @@ TEST_F(PokerGameObjectTest, TheFactoryBuildsTheTableInItsColourSchemeForEveryOth
     EXPECT_EQ(game->currentRoom->backgroundId, RoomAtm::BACKGROUND);
     destroy();
     // The rooms still to come stand empty, with their menus' way back to the table.
-    for (int room : {ROOM_CREDITS, ROOM_POKER_ZARN}) {
+    for (int room : {ROOM_POKER_ZARN}) {
         build("ColorScheme=1\n");
         enter(room);
         ASSERT_NE(dynamic_cast<RoomEmpty*>(game->currentRoom), nullptr) << room;
@@ -235,7 +237,10 @@ TEST_F(PokerGameObjectTest, TheFactoryBuildsTheTableInItsColourSchemeForEveryOth
     }
     build();
     enter(ROOM_MOVIE);
-    EXPECT_EQ(game->nextRoomId, ROOM_POKER) << "without a movie the table follows";
+    EXPECT_NE(dynamic_cast<RoomMovie*>(game->currentRoom), nullptr);
+    enter(ROOM_CREDITS);
+    ASSERT_NE(dynamic_cast<RoomCredits*>(game->currentRoom), nullptr);
+    EXPECT_EQ(game->currentRoom->backgroundId, RoomCredits::BACKGROUND);
     enter(ROOM_EXIT);
     EXPECT_NE(dynamic_cast<RoomExit*>(game->currentRoom), nullptr);
 }

@@ -4,7 +4,8 @@
 # ends by itself with exit code 0 and met no box but the ones the way of quitting asks.
 #   run-game.sh PROGRAM DATA_FOLDER [x11|dummy] [CASE]
 # With "x11" it runs under a virtual X server; otherwise with SDL's dummy video driver. CASE is the
-# way it quits (YARLO_AUTOQUIT, 1 by default; "menu" quits through the menu's Exit), or "damaged":
+# way it quits (YARLO_AUTOQUIT, 1 by default; "menu" quits through the menu's Exit, starting in the
+# credits from a program folder of its own), or "damaged":
 # the program starts on a copy of the archive cut short and must stop at once with the fatal
 # start-up message and a failing exit code.
 set -u
@@ -34,7 +35,20 @@ damaged)
     autoquit=1
     ;;
 menu)
-    cd "$data" || exit 1
+    # It starts in the credits, whose menu has Exit too, from a program folder of its own (beside a
+    # link to the program, with links to everything the build made but the settings and players),
+    # whose settings say so.
+    mkdir "$scratch/data" || exit 1
+    for item in "$data"/*; do
+        case $(basename "$item") in
+        *.INI | *.QV?) ;;
+        *) ln -s "$item" "$scratch/data/" ;;
+        esac
+    done
+    printf '[Settings]\nRoom=9026\n' > "$scratch/data/POKER.INI"
+    ln "$program" "$scratch/yarlo-poker" 2>/dev/null || cp "$program" "$scratch/yarlo-poker" || exit 1
+    program=$scratch/yarlo-poker
+    cd "$scratch/data" || exit 1
     ;;
 *)
     cd "$data" || exit 1
