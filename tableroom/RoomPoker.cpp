@@ -14,8 +14,12 @@
 #include "tableroom/ActionPanel.h"
 #include "tableroom/BetPanel.h"
 #include "tableroom/ConfirmPanel.h"
+#include "tableroom/DealersChoicePanel.h"
+#include "tableroom/DeclarePanel.h"
+#include "tableroom/DrawPanel.h"
 #include "tableroom/HallNoticePanel.h"
 #include "tableroom/MakePanel.h"
+#include "tableroom/MatchPotPanel.h"
 #include "tableroom/RoomPokerScript.h"
 #include "tableroom/ShellServices.h"
 #include "tableroom/TableClickCatcher.h"
@@ -122,8 +126,13 @@ void RoomPoker::buildTable() {
         actionPanel = makePanel<ActionPanel>(tutorial ? ActionPanel::TUTORIAL_X : ActionPanel::PANEL_X,
                                              tutorial ? ActionPanel::TUTORIAL_Y : ActionPanel::PANEL_Y,
                                              *table, panelServices);
+        matchPotPanel = makePanel<MatchPotPanel>(MatchPotPanel::PANEL_X, MatchPotPanel::PANEL_Y);
         betPanel = makePanel<BetPanel>(BetPanel::PANEL_X, BetPanel::PANEL_Y, *table, panelServices);
         applyBetColourSet();
+        drawPanel = makePanel<DrawPanel>(DrawPanel::PANEL_X, DrawPanel::PANEL_Y, *table);
+        dealersChoicePanel =
+            makePanel<DealersChoicePanel>(DealersChoicePanel::PANEL_X, DealersChoicePanel::PANEL_Y, *table);
+        declarePanel = makePanel<DeclarePanel>(DeclarePanel::PANEL_X, DeclarePanel::PANEL_Y, *table);
     }
     // The card-back, high-score and confirmation panels follow. The high-score panel asks the
     // confirmation, so that one is made first.
