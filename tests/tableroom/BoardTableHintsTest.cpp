@@ -51,8 +51,9 @@ TEST(BoardTableHints, TheLinesNameWhatTheBoardAllows) {
         char scratch[48] = {};
         const BoardHintLines lines =
             boardHintLines(*table.table, table.table->boardSeat->handCards(), c.round, scratch);
-        if (c.first)
+        if (c.first) {
             EXPECT_STREQ(lines.first, c.first);
+        }
         EXPECT_STREQ(lines.second, c.second);
     }
 }
