@@ -158,6 +158,9 @@ public:
     BettingTurnState& state;
     const BettingTurnRules& rules;
     const BettingTurnStates states;
+    // Raises performed this round while more than two seats could act (the pot caps only those;
+    // the blinds' raise is not among them).
+    int32_t cappedRaises = 0;
 
 private:
     PotResult payAllIn(Player& seat, PotResult (BettingPot::*allIn)(int32_t), int32_t units);
