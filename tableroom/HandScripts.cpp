@@ -1,7 +1,9 @@
 #include "tableroom/HandScripts.h"
 
 #include "tableroom/DealBoardScript.h"
+#include "tableroom/DealDrawScript.h"
 #include "tableroom/PokerBoardPlayScript.h"
+#include "tableroom/PokerDrawPlayScript.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ Script* makeDealScript(GameFamily family) {
         return dealStandIn(family);
     if (family == FAMILY_BOARD)
         return new DealBoardScript;
+    if (family == FAMILY_DRAW)
+        return new DealDrawScript;
     // The families' deal scripts are made here as they come: Deal5CardDrawScript for
     // FAMILY_NETWORK_DRAW, DealDrawScript for FAMILY_DRAW, DealStudScript for FAMILY_STUD and
     // DealBoardScript for FAMILY_BOARD.
@@ -31,6 +35,8 @@ Script* makePlayScript(GameFamily family) {
         return playStandIn(family);
     if (family == FAMILY_BOARD)
         return new PokerBoardPlayScript;
+    if (family == FAMILY_DRAW)
+        return new PokerDrawPlayScript;
     // The families' play scripts are made here as they come: Poker5CardDrawPlayScript for
     // FAMILY_NETWORK_DRAW, PokerDrawPlayScript for FAMILY_DRAW, PokerStudPlayScript for FAMILY_STUD
     // and PokerBoardPlayScript for FAMILY_BOARD.

@@ -2,12 +2,11 @@
 
 #include "cards/HandEvaluator.h"
 #include "cards/PlayingCard.h"
+#include "engine/DialogPanel.h"
 #include "engine/RandomPool.h"
 #include "opponents/decisions/DrawAi.h"
 #include "opponents/decisions/DrawAiSeatMemory.h"
 #include "opponents/decisions/LowballAi.h"
-#include "table/MenuMarks.h"
-#include "table/MoneyText.h"
 #include "table/Player.h"
 #include "table/PokerTable.h"
 #include "table/SeatText.h"
@@ -16,7 +15,7 @@
 #include "tableroom/PokerCharacter.h"
 #include "tableroom/RoomPoker.h"
 #include "tableroom/TableRoomGlobals.h"
-#include "tableroom/TournamentWinnerPanel.h"
+#include "tableroom/TournamentWinnerSteps.h"
 
 #include <algorithm>
 
@@ -265,11 +264,12 @@ void PokerDrawPlayScript::bettingStep(PokerTable& table, int state) {
         return;
     }
     Player* seat = table.getSeat(table.getCurrentSeat());
-    const AiAction action = drawTurn.chosenAction;
     const bool opening = jacksToOpen(table);
     betting.run(*this, state);
     if (!seat)
         return;
+    // The action as performed: the turn makes of the chosen one what the pot allows.
+    const AiAction action = drawTurn.chosenAction;
     if (action == AI_BET) {
         drawHand.nobodyOpened = 0;
         if (opening && seat->isInHand() != IN_HAND_ALL_IN) {
@@ -794,38 +794,9 @@ void PokerDrawPlayScript::pause(PokerTable& table) {
     waitSeconds(c >= 0 && c <= 2 ? c + 1 : 4);
 }
 
-void PokerDrawPlayScript::tournamentPanel(PokerTable& table) {
+void PokerDrawPlayScript::tournamentPanel(PokerTable&) {
     setNextState(FINISH);
-    TournamentWinnerPanel* panel = currentPokerRoom ? currentPokerRoom->tournamentWinnerPanel : nullptr;
-    CasinoServices& casino = table.casino();
-    const Player* winner = table.getSeat(drawTurn.tournamentWinner);
-    const char* name = "";
-    if (winner && winner->getKind() == PLAYER_HUMAN) {
-        name = casino.currentPlayerName();
-        casino.addTournamentWinnings(casino.currentPlayer(), table.getBuyIn(), 0);
-        casino.countTournamentResult(casino.currentPlayer(), 1, 0);
-    } else {
-        if (winner && winner->character)
-            name = winner->character->name();
-        casino.countTournamentResult(casino.currentPlayer(), 0, 0);
-    }
-    if (!panel) {
-        // Without its panel the tournament is settled here, as the panel's OK would.
-        table.awardTournament();
-        waitTicks(0);
-        return;
-    }
-    panel->setName(name);
-    panel->setAmount(MoneyText(table.getBuyIn()));
-    const bool twoAmounts = drawTurn.tournamentPlace == 1;
-    if (twoAmounts)
-        panel->setSecondAmount(MoneyText(drawTurn.winnerMoney));
-    panel->setLayout(twoAmounts ? 1 : 0);
-    panel->open(this);
-    MenuMarks marks;
-    marks.add(CMD_START_TOURNAMENT, MENU_MARK_ENABLE);
-    marks.add(CMD_QUIT_TOURNAMENT, MENU_MARK_GREY);
-    table.room().applyMenuMarks(marks);
+    openTournamentWinnerPanel(*this, drawTurn);
 }
 
 void PokerDrawPlayScript::finish(PokerTable& table) {

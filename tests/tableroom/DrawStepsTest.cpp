@@ -1,38 +1,10 @@
 #include "support/DealtTable.h"
+#include "support/TableCards.h"
 
 #include "cards/PlayingCard.h"
 #include "tableroom/DrawSteps.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
-
-namespace {
-
-// Where every card is: each in exactly one of the hands, the deck's undealt part and the discards'
-// undealt part. Answers how many places were found in all (52 when the deck is whole).
-int cardsAccountedFor(DealtTable& t, std::set<const PlayingCard*>& seen) {
-    int places = 0;
-    auto note = [&](const PlayingCard* card) {
-        ++places;
-        EXPECT_TRUE(seen.insert(card).second) << "a card in two places";
-    };
-    for (int s = 0; s < 8; ++s)
-        for (int i = 0; i < t.seat(s).cardCount(); ++i)
-            note(t.seat(s).cardAt(i));
-    for (int i = t.table.dealIndex; i < t.table.deck->count(); ++i)
-        note(t.table.deck->cardAt(i));
-    for (int i = t.table.discardIndex; i < t.table.discards->count(); ++i)
-        note(t.table.discards->at<PlayingCard>(i));
-    return places;
-}
-
-int cardsAccountedFor(DealtTable& t) {
-    std::set<const PlayingCard*> seen;
-    return cardsAccountedFor(t, seen);
-}
-
-} // namespace
 
 TEST(DrawStepsTest, FoldsAndDrawsKeepEveryCardInOnePlaceThroughTheReshuffle) {
     DealtTable t;
@@ -40,7 +12,7 @@ TEST(DrawStepsTest, FoldsAndDrawsKeepEveryCardInOnePlaceThroughTheReshuffle) {
     for (int pass = 0; pass < 5; ++pass)
         for (int s = 0; s < 8; ++s)
             t.table.dealCard(&t.seat(s), 1, 0, nullptr, 0, 0, 0);
-    ASSERT_EQ(cardsAccountedFor(t), 52);
+    ASSERT_TRUE(TableCards(t.table).whole());
 
     // Seat 0 folds: its cards go to the discards, the fifth position first, and leave its hand.
     const PlayingCard* fifth = t.seat(0).cardAt(4);
@@ -50,7 +22,7 @@ TEST(DrawStepsTest, FoldsAndDrawsKeepEveryCardInOnePlaceThroughTheReshuffle) {
     ASSERT_EQ(t.table.discards->count(), 5);
     EXPECT_EQ(t.table.discards->at<PlayingCard>(0), fifth);
     EXPECT_EQ(t.table.discards->at<PlayingCard>(4), first);
-    EXPECT_EQ(cardsAccountedFor(t), 52);
+    EXPECT_TRUE(TableCards(t.table).whole());
 
     // Seven seats throw three each: 21 replacements against 12 cards left in the deck, so the
     // discards are mixed and dealt again.
@@ -59,13 +31,13 @@ TEST(DrawStepsTest, FoldsAndDrawsKeepEveryCardInOnePlaceThroughTheReshuffle) {
         EXPECT_EQ(discardFlaggedCards(t.table, t.seat(s), flags), 3);
         EXPECT_EQ(t.seat(s).cardCount(), 2);
     }
-    EXPECT_EQ(cardsAccountedFor(t), 52);
+    EXPECT_TRUE(TableCards(t.table).whole());
     for (int s = 1; s < 8; ++s)
         t.table.dealCard(&t.seat(s), 3, 0, nullptr, 0, 0, 0);
     EXPECT_GT(t.table.discardIndex, 0) << "the replacements should have reached the discards";
-    std::set<const PlayingCard*> seen;
-    EXPECT_EQ(cardsAccountedFor(t, seen), 52);
-    EXPECT_EQ(seen.size(), 52u);
+    const TableCards cards(t.table);
+    EXPECT_EQ(cards.places, 52);
+    EXPECT_EQ(cards.twice, "");
     for (int s = 1; s < 8; ++s)
         EXPECT_EQ(t.seat(s).cardCount(), 5);
 }
