@@ -9,8 +9,6 @@
 #include "tableroom/DrawHandState.h"
 #include "tableroom/DrawSteps.h"
 
-#include <algorithm>
-
 namespace {
 
 // Reaction clips of the betting.
@@ -52,11 +50,8 @@ bool beforeTheDraw(const BettingTurnState&) {
 int32_t reactionClip(const BettingTurnState& turn, int16_t clipClass) {
     const PokerTable& table = *theTable;
     switch (clipClass) {
-    case ACTION_CLASS_FOLD: {
-        const auto bound = static_cast<int16_t>(std::max(1, 2 * turn.dealtIn));
-        const int32_t t = randomBelow(bound) + randomBelow(bound) + 5;
-        return table.getSpreadMaxLate() * t < table.pot.potTotal() ? CLIP_FOLD_BIG_POT : CLIP_FOLD;
-    }
+    case ACTION_CLASS_FOLD:
+        return drawBigPot(table, turn, table.pot.potTotal()) ? CLIP_FOLD_BIG_POT : CLIP_FOLD;
     case ACTION_CLASS_CHECK:
         return CLIP_CHECK;
     case ACTION_CLASS_CALL:
@@ -85,6 +80,12 @@ const BettingTurnRules DRAW_TURN_RULES = {
 };
 
 const BettingTurnStates DRAW_TURN_STATES = {.handWon = 36};
+
+bool drawBigPot(const PokerTable& table, const BettingTurnState& turn, int32_t amount) {
+    const auto bound = static_cast<int16_t>(2 * turn.dealtIn);
+    const int32_t t = randomBelow(bound) + randomBelow(bound) + 5;
+    return table.getSpreadMaxLate() * t < amount;
+}
 
 bool jacksToOpen(const PokerTable& table) {
     return table.getOpenRule() == OPEN_JACKS_OR_BETTER && !drawHand.afterDraw;

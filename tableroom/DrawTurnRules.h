@@ -17,6 +17,10 @@ extern const BettingTurnRules DRAW_TURN_RULES;
 // The draw play script's numbers for the turn's states: a hand won without a call is state 36.
 extern const BettingTurnStates DRAW_TURN_STATES;
 
+// The big-pot test of a fold's clip and of a win: the amount beats the late spread maximum times
+// t, two draws below 2 x dealtIn plus 5.
+bool drawBigPot(const PokerTable& table, const BettingTurnState& turn, int32_t amount);
+
 // Whether the current betting belongs to the first interval of a Jacks or Better hand.
 bool jacksToOpen(const PokerTable& table);
 

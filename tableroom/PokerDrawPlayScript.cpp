@@ -84,17 +84,10 @@ bool strongHand(const Player& seat) {
     return highValue(seat).category() >= HAND_STRAIGHT;
 }
 
-// The pot size tests of the end of the hand and of a fold: t = two draws below 2 x dealtIn, plus 5.
-bool bigPot(const PokerTable& table, int32_t amount) {
-    const int16_t bound = static_cast<int16_t>(std::max(1, 2 * drawTurn.dealtIn));
-    const int32_t t = randomBelow(bound) + randomBelow(bound) + 5;
-    return table.getSpreadMaxLate() * t < amount;
-}
-
+// Below four players dealtIn / 4 is 0, whose draws answer 0.
 bool smallPot(const PokerTable& table, int32_t amount) {
-    // dealtIn / 4 is 0 below four players: the draw has no range and answers 0.
-    const int16_t bound = static_cast<int16_t>(drawTurn.dealtIn / 4);
-    const int32_t t = (bound > 0 ? randomBelow(bound) : 0) + (bound > 0 ? randomBelow(bound) : 0) + 3;
+    const auto bound = static_cast<int16_t>(drawTurn.dealtIn / 4);
+    const int32_t t = randomBelow(bound) + randomBelow(bound) + 3;
     return table.getSmallBet() * t > amount;
 }
 
@@ -621,7 +614,7 @@ void PokerDrawPlayScript::award(PokerTable& table) {
         }
         if (!turn.firstLayer)
             turn.clipClass = HAND_END_WIN;
-        else if (bigPot(table, won))
+        else if (drawBigPot(table, turn, won))
             turn.clipClass = HAND_END_BIG_POT;
         else if (smallPot(table, won))
             turn.clipClass = HAND_END_SMALL_POT;
@@ -653,7 +646,7 @@ void PokerDrawPlayScript::uncalledWin(PokerTable& table) {
         const int32_t total = table.pot.potTotal();
         winner->addMoney(total * table.getChipUnit());
         winner->showMoney();
-        if (bigPot(table, total))
+        if (drawBigPot(table, turn, total))
             turn.clipClass = HAND_END_BIG_POT;
         else if (smallPot(table, total))
             turn.clipClass = HAND_END_SMALL_POT;

@@ -115,6 +115,7 @@ struct RunLog {
     int redeals = 0;
     int allIns = 0;
     int humanDraws = 0;
+    int jacksPanels = 0;
 };
 
 class DrawHandSimulationTest : public EngineTest {
@@ -216,6 +217,7 @@ protected:
                 break;
         }
         log.humanDraws = cycle->draw.draws;
+        log.jacksPanels = cycle->panels.jacksPanels;
         return log;
     }
 
@@ -303,6 +305,7 @@ TEST_F(DrawHandSimulationTest, EveryDrawGameAtBothVenuesKeepsTheMoneyAndTheCards
         all.redeals += log.redeals;
         all.allIns += log.allIns;
         all.humanDraws += log.humanDraws;
+        all.jacksPanels += log.jacksPanels;
         if (::testing::Test::HasFailure())
             return;
     }
@@ -312,6 +315,7 @@ TEST_F(DrawHandSimulationTest, EveryDrawGameAtBothVenuesKeepsTheMoneyAndTheCards
     EXPECT_GT(all.redeals, 0);
     EXPECT_GT(all.allIns, 0);
     EXPECT_GT(all.humanDraws, 0);
+    EXPECT_GT(all.jacksPanels, 0);
 }
 
 } // namespace
