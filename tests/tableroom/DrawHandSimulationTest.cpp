@@ -80,6 +80,8 @@ public:
         if (newState == 0) {
             theTable->handOver = 0;
             setSubScript(makeDealScript(FAMILY_DRAW));
+        } else if (newState == 1 && dealOnly) {
+            ++handsPlayed;
         } else if (newState == 1) {
             auto* play = static_cast<PokerDrawPlayScript*>(makePlayScript(FAMILY_DRAW));
             play->betting.setPanels(&panels);
@@ -99,6 +101,8 @@ public:
     CallingPanels panels;
     HintDraw draw;
     int handsPlayed = 0;
+    // The hand stops after the deal.
+    bool dealOnly = false;
 };
 
 struct TableSetup {
@@ -164,13 +168,16 @@ protected:
 
     // Plays the hands frame by frame and checks after every frame that the money stays on the
     // table, every card is in one place, and no betting round passes its raise cap.
-    RunLog play(const TableSetup& setup, int hands) {
-        PokerTable& table = buildTable(setup);
+    RunLog play(const TableSetup& setup, int hands, bool dealOnly = false) {
+        PokerTable& table = fixture && fixture->table ? *fixture->table : buildTable(setup);
         const int32_t money = tableMoney(table);
         cycle = std::make_unique<HandCycle>();
+        cycle->dealOnly = dealOnly;
         cycle->attach(nullptr);
         RunLog log;
-        int lastPlayState = -1;
+        // The state each script runs next (its state + 1), and the one before.
+        int lastNext = -1;
+        bool paid = false;
         int32_t multiplierBefore = 1;
         for (int frames = 0; log.hands < hands; ++frames) {
             if (frames > 400000) {
@@ -187,30 +194,38 @@ protected:
 
             if (cycle->handsPlayed > log.hands) {
                 ++log.hands;
-                EXPECT_EQ(tableMoney(table), money) << "after hand " << log.hands;
+                if (!dealOnly) {
+                    EXPECT_EQ(tableMoney(table), money) << "after hand " << log.hands;
+                }
                 cycle->nextHand();
+                paid = false;
+                lastNext = -1;
                 continue;
             }
             if (const DealDrawScript* deal = cycle->deal()) {
-                if (deal->state() == DealDrawScript::OPEN_POT) {
+                const int next = deal->state() + 1;
+                if (next > DealDrawScript::SHUFFLE)
+                    checkCards(table, "deal");
+                if (next >= DealDrawScript::DEAL) {
                     EXPECT_EQ(drawHand.anteMultiplier, 1) << "a new hand antes once";
                 }
-                if (deal->state() >= DealDrawScript::DEAL)
-                    checkCards(table, "deal");
                 continue;
             }
             const PokerDrawPlayScript* play = cycle->play();
             if (!play)
                 continue;
-            const int state = play->state();
-            if (state != lastPlayState)
-                noteState(table, *play, state, log, multiplierBefore);
-            lastPlayState = state;
-            if (state != PokerDrawPlayScript::REDEAL_CLEAR)
-                checkCards(table, "play state " + std::to_string(state));
-            if (state < PokerDrawPlayScript::AWARD) {
+            const int next = play->state() + 1;
+            if (next != lastNext)
+                noteStep(table, lastNext, next, log, multiplierBefore);
+            if (lastNext == PokerDrawPlayScript::AWARD || lastNext == PokerDrawPlayScript::UNCALLED_WIN)
+                paid = true;
+            lastNext = next;
+            // The redeal clears the cards a step before it shuffles.
+            if (next != PokerDrawPlayScript::REDEAL_SHUFFLE)
+                checkCards(table, "before state " + std::to_string(next));
+            if (!paid) {
                 EXPECT_EQ(tableMoney(table) + table.pot.potTotal() * table.getChipUnit(), money)
-                    << "state " << state;
+                    << "before state " << next;
             }
             EXPECT_LE(play->betting.cappedRaises, RAISE_CAP);
             if (::testing::Test::HasFailure())
@@ -221,42 +236,45 @@ protected:
         return log;
     }
 
-    void noteState(const PokerTable& table, const PokerDrawPlayScript& play, int state, RunLog& log,
-                   int32_t& multiplierBefore) {
-        (void)play;
-        switch (state) {
-        case PokerDrawPlayScript::DRAW_START:
+    // What the step that just ran (from the state "from" on to "next") must have left.
+    void noteStep(const PokerTable& table, int from, int next, RunLog& log, int32_t& multiplierBefore) {
+        using S = PokerDrawPlayScript;
+        if (from == S::INTERVAL_OVER && next == S::DRAW_START) {
             // Only a pair of jacks or better opens a Jacks or Better pot.
             for (int s = 0; s < 8; ++s)
                 if (const Player* seat = table.getSeat(s); seat && seat->openedPot) {
                     EXPECT_FALSE(seatBelowPairOfJacks(*seat)) << "seat " << s << " opened";
                 }
-            break;
-        case PokerDrawPlayScript::REDEAL_CLEAR:
+        }
+        if (from == S::INTERVAL_OVER && next == S::REDEAL_CLEAR) {
             ++log.redeals;
             EXPECT_EQ(table.getOpenRule(), OPEN_JACKS_OR_BETTER);
+            EXPECT_FALSE(drawHand.afterDraw);
             multiplierBefore = drawHand.anteMultiplier;
-            break;
-        case PokerDrawPlayScript::REDEAL_ANTES:
+        }
+        if (from == S::REDEAL_ANTES) {
             EXPECT_EQ(drawHand.anteMultiplier, 2 * multiplierBefore);
-            break;
-        case PokerDrawPlayScript::SHOWDOWN:
+        }
+        if (from == S::INTERVAL_OVER && next == S::SHOWDOWN)
             ++log.showdowns;
-            break;
-        case PokerDrawPlayScript::UNCALLED_WIN:
+        if (from == S::UNCALLED_WIN) {
             ++log.uncalled;
-            break;
-        case PokerDrawPlayScript::DRAW_SEAT:
+            // At a Jacks or Better table only the opener shows the hand it won with uncalled.
+            const Player* winner = table.getSeat(table.seatOfPotIndex(table.pot.firstLiveSeat()));
+            if (table.getOpenRule() == OPEN_JACKS_OR_BETTER && winner->getKind() == PLAYER_COMPUTER) {
+                for (int i = 0; i < winner->cardCount(); ++i)
+                    EXPECT_EQ(winner->cardAt(i)->showsBack(), !winner->openedPot)
+                        << "seat " << winner->getSeat();
+            }
+        }
+        if (from == S::DRAW_START) {
             for (int s = 0; s < 8; ++s)
                 if (const Player* seat = table.getSeat(s); seat && seat->isInHand() == IN_HAND_ALL_IN) {
                     ++log.allIns;
                     break;
                 }
-            break;
-        default:
-            break;
         }
-        if (state == PokerDrawPlayScript::DRAW_DONE) {
+        if (from == S::REPLACEMENTS && next == S::DRAW_DONE) {
             const Player* seat = table.getSeat(table.getCurrentSeat());
             EXPECT_EQ(seat->cardCount(), 5) << "the seat that drew holds five cards again";
             EXPECT_GE(seat->cardsDrawn, 0);
@@ -297,6 +315,7 @@ TEST_F(DrawHandSimulationTest, EveryDrawGameAtBothVenuesKeepsTheMoneyAndTheCards
     RunLog all;
     for (const TableSetup& setup : setups) {
         SCOPED_TRACE("game " + std::to_string(setup.game) + ", " + std::to_string(setup.seats) + " seats");
+        fixture.reset();
         const RunLog log = play(setup, 12);
         EXPECT_EQ(log.hands, 12);
         EXPECT_GT(log.showdowns + log.uncalled, 0);
@@ -316,6 +335,46 @@ TEST_F(DrawHandSimulationTest, EveryDrawGameAtBothVenuesKeepsTheMoneyAndTheCards
     EXPECT_GT(all.allIns, 0);
     EXPECT_GT(all.humanDraws, 0);
     EXPECT_GT(all.jacksPanels, 0);
+}
+
+// Casino tables take no ante; at Friday Night every seat in the hand antes from the seat after the
+// dealer, a seat short of the ante all-in. A seat with one dollar is dealt in, one with none sits
+// out; five passes give every seat five cards, the first to the seat after the dealer, and the
+// dealer moves on to the next seat in the hand.
+TEST_F(DrawHandSimulationTest, TheDealSeatsAntesAndDealsFivePasses) {
+    for (GameIndex game : {GAME_5_CARD_DRAW, GAME_FRIDAY_LOWBALL, GAME_JACKS_OR_BETTER}) {
+        SCOPED_TRACE(game);
+        fixture.reset();
+        PokerTable& table = buildTable({game, 5, 1, 0});
+        fixture->seat(3).setMoney(0);
+        table.setDealer(2);
+        table.rotations.mainRotationSeat = table.rotations.fridayRotationSeat = 2;
+        play({game, 5, 1, 0}, 1, true);
+        EXPECT_EQ(table.getDealer(), 4) << "seat 3 sits out";
+        const bool friday = table.getVenue() == VENUE_FRIDAY_NIGHT;
+        int dealtIn = 0;
+        for (int s = 0; s < 8; ++s) {
+            const Player& seat = fixture->seat(s);
+            if (seat.getKind() == PLAYER_EMPTY || s == 3) {
+                EXPECT_EQ(seat.isInHand(), IN_HAND_OUT) << s;
+                EXPECT_EQ(seat.getPotIndex(), -1) << s;
+                EXPECT_EQ(seat.cardCount(), 0) << s;
+                continue;
+            }
+            EXPECT_EQ(seat.getPotIndex(), dealtIn++) << s;
+            EXPECT_EQ(seat.cardCount(), 5) << s;
+            EXPECT_EQ(seat.cardsDrawn, -1);
+        }
+        EXPECT_EQ(dealtIn, drawTurn.dealtIn);
+        EXPECT_EQ(table.pot.potTotal(), friday ? table.getAnte() * (dealtIn - 1) + 1 : 0);
+        EXPECT_EQ(fixture->seat(1).isInHand(), friday ? IN_HAND_ALL_IN : IN_HAND_ACTIVE);
+        // The seat after the dealer took the deck's first card, which lies last in its hand.
+        int afterDealer = table.getDealer();
+        do
+            afterDealer = (afterDealer + 1) % 8;
+        while (fixture->seat(afterDealer).isInHand() == IN_HAND_OUT);
+        EXPECT_EQ(fixture->seat(afterDealer).cardAt(4), table.deck->cardAt(0));
+    }
 }
 
 } // namespace
