@@ -377,4 +377,22 @@ TEST_F(DrawHandSimulationTest, TheDealSeatsAntesAndDealsFivePasses) {
     }
 }
 
+// A tournament of four hands: each deal counts a hand, and after the fourth the richest seat is the
+// winner, with every seat's money still on the table.
+TEST_F(DrawHandSimulationTest, ATournamentEndsWithItsRichestSeat) {
+    PokerTable& table = buildTable({GAME_FRIDAY_5_CARD_DRAW, 8, 400, 0});
+    table.startTournament(4, 200, 0);
+    ASSERT_TRUE(table.isTournament());
+    const RunLog log = play({GAME_FRIDAY_5_CARD_DRAW, 8, 400, 0}, 4);
+    EXPECT_EQ(log.hands, 4);
+    EXPECT_EQ(table.getTournamentHandsPlayed(), 4);
+    const int32_t winner = drawTurn.tournamentWinner;
+    ASSERT_GE(winner, 0);
+    for (int s = 0; s < 8; ++s) {
+        if (s != winner && fixture->seat(s).getKind() != PLAYER_EMPTY) {
+            EXPECT_LT(fixture->seat(s).getMoney(), fixture->seat(winner).getMoney()) << s;
+        }
+    }
+}
+
 } // namespace
