@@ -395,4 +395,39 @@ TEST_F(DrawHandSimulationTest, ATournamentEndsWithItsRichestSeat) {
     }
 }
 
+// The tutorial's two hint lines at the human's turn, by game, venue and interval.
+TEST_F(DrawHandSimulationTest, TheTutorialHintsOfEachDrawGame) {
+    const struct {
+        GameIndex game;
+        int afterDraw;
+        const char* line1;
+        const char* line2;
+    } cases[] = {
+        {GAME_5_CARD_DRAW, 0, "Maximum Draw of 3 Cards", "Blind Open and Raise in First Round"},
+        {GAME_FRIDAY_5_CARD_DRAW, 0, "Maximum Draw of 3 Cards", ""},
+        {GAME_JACKS_OR_BETTER, 0, "Maximum Draw of 3 Cards", "Pair of Jacks or Better To Open"},
+        {GAME_LOWBALL, 0, "Maximum Draw of 3 Cards", "Blind Open and Raise in First Round"},
+        {GAME_FRIDAY_LOWBALL, 0, "Maximum Draw of 3 Cards", "5-4-3-2-A Best Low Hand"},
+        {GAME_JACKS_OR_BETTER, 1, "", ""},
+        {GAME_LOWBALL, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        fixture.reset();
+        PokerTable& table = buildTable({c.game, 3, 400, 1});
+        for (int s = 0; s < 8; ++s)
+            if (fixture->seat(s).getKind() == PLAYER_HUMAN)
+                table.setCurrentSeat(s);
+        table.clearTableCards(1);
+        table.dealCard(table.getSeat(table.getCurrentSeat()), 5, 1, nullptr, 0, 0, 0);
+        drawHand.afterDraw = c.afterDraw;
+        PokerDrawPlayScript play;
+        play.run(PokerDrawPlayScript::HAND_VALUE);
+        EXPECT_STREQ(table.hintLabel1.text, c.line1);
+        EXPECT_STREQ(table.hintLabel2.text, c.line2);
+        EXPECT_TRUE(table.hintLabel1.shown);
+        EXPECT_EQ(play.state() + 1, DRAW_TURN_STATES.humanChoice);
+    }
+}
+
 } // namespace
