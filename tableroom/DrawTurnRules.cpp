@@ -92,7 +92,11 @@ bool jacksToOpen(const PokerTable& table) {
 }
 
 PotResult drawPostAnte(BettingTurn& turn) {
-    return turn.postAnte(theTable->getAnte() * drawHand.anteMultiplier);
+    const PotResult result = turn.postAnte(theTable->getAnte() * drawHand.anteMultiplier);
+    // The pot has taken back what nobody can call: it goes back to its owner at once.
+    if (result == POT_ALL_IN)
+        turn.giveBackUncalled();
+    return result;
 }
 
 bool nextAnteSeat(BettingTurn& turn, bool skipFolded) {
@@ -103,8 +107,6 @@ bool nextAnteSeat(BettingTurn& turn, bool skipFolded) {
         return true;
     }
     firstSeatAfterDealer(table, skipFolded);
-    if (state.potResult == POT_ALL_IN)
-        turn.giveBackUncalled();
     if (state.potResult != POT_ROUND_OVER)
         state.noMoreBetting = 1;
     return false;

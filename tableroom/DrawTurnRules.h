@@ -24,12 +24,13 @@ bool drawBigPot(const PokerTable& table, const BettingTurnState& turn, int32_t a
 // Whether the current betting belongs to the first interval of a Jacks or Better hand.
 bool jacksToOpen(const PokerTable& table);
 
-// One ante of the table's ante times the hand's multiplier for the current seat.
+// One ante of the table's ante times the hand's multiplier for the current seat. When it leaves at
+// most one seat able to act, the ante nobody can call goes back to its owner in the same step.
 PotResult drawPostAnte(BettingTurn& turn);
 
 // After an ante: true when the seat the pot names antes next (it becomes the current seat); false
-// when the antes are over and the deal begins at the first seat after the dealer, an ante nobody can
-// call given back and betting ended when at most one seat can act (or when the pot refused it).
+// when the antes are over and the deal begins at the first seat after the dealer, betting ended when
+// at most one seat can act (or when the pot refused it).
 bool nextAnteSeat(BettingTurn& turn, bool skipFolded);
 
 // The current seat steps to the next seat in the hand (skipFolded: and not folded); from the dealer,

@@ -10,8 +10,10 @@
 #include "engine/Script.h"
 #include "table/Player.h"
 #include "tableroom/BoardHand.h"
+#include "tableroom/DrawHandState.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/PokerBoardPlayScript.h"
+#include "tableroom/PokerDrawPlayScript.h"
 
 #include <algorithm>
 #include <map>
@@ -25,7 +27,16 @@ const BettingTurn* boardPlayTurn(Script& play) {
     return script ? &script->turn : nullptr;
 }
 
-const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, HandSimulation::referenceBoardWinners};
+const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25,
+                                      HandSimulation::referenceBoardWinners};
+
+const BettingTurn* drawPlayTurn(Script& play) {
+    auto* script = dynamic_cast<PokerDrawPlayScript*>(&play);
+    return script ? &script->betting : nullptr;
+}
+
+const SimulatedFamily DRAW_FAMILY = {&drawTurn, drawPlayTurn, PokerDrawPlayScript::AWARD,
+                                     HandSimulation::referenceDrawWinners};
 
 // The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
 class HandCycle : public Script {
@@ -88,8 +99,8 @@ HandValue omahaReference(const std::vector<CardCode>& hole, const std::vector<Ca
             for (size_t c = 0; c < board.size(); ++c)
                 for (size_t d = c + 1; d < board.size(); ++d)
                     for (size_t e = d + 1; e < board.size(); ++e) {
-                        const HandValue v =
-                            referenceValue({hole[a], hole[b], board[c], board[d], board[e]}, high ? HIGH : OMAHA_LOW);
+                        const HandValue v = referenceValue({hole[a], hole[b], board[c], board[d], board[e]},
+                                                           high ? HIGH : OMAHA_LOW);
                         if (first || (high ? v > best : v < best))
                             best = v;
                         first = false;
@@ -116,10 +127,33 @@ std::vector<int32_t> bestSeats(const std::vector<int32_t>& seats, const std::map
 } // namespace
 
 const SimulatedFamily* simulatedFamily(GameFamily family) {
-    return family == FAMILY_BOARD ? &BOARD_FAMILY : nullptr;
+    switch (family) {
+    case FAMILY_BOARD:
+        return &BOARD_FAMILY;
+    case FAMILY_DRAW:
+        return &DRAW_FAMILY;
+    default:
+        return nullptr;
+    }
 }
 
-LayerWinners HandSimulation::referenceBoardWinners(const PokerTable& table, const std::vector<int32_t>& seats) {
+LayerWinners HandSimulation::referenceDrawWinners(const PokerTable& table,
+                                                  const std::vector<int32_t>& seats) {
+    // Lowball's ace counts low, and straights and flushes count for nothing.
+    const bool lowball = table.getHighLowMode() == LOW_ONLY;
+    std::map<int32_t, HandValue> values;
+    for (int32_t s : seats)
+        values[s] = referenceValue(codes(table.getSeat(s)->handCards()), lowball ? OMAHA_LOW : HIGH);
+    LayerWinners result;
+    if (lowball)
+        result.high = bestSeats(seats, values, [](HandValue a, HandValue b) { return a < b; });
+    else
+        result.high = bestSeats(seats, values, [](HandValue a, HandValue b) { return a > b; });
+    return result;
+}
+
+LayerWinners HandSimulation::referenceBoardWinners(const PokerTable& table,
+                                                   const std::vector<int32_t>& seats) {
     LayerWinners result;
     const std::vector<CardCode> board = codes(table.boardSeat->handCards());
     std::map<int32_t, HandValue> high, low;
@@ -175,9 +209,8 @@ LayerWinners HandSimulation::referenceBoardWinners(const PokerTable& table, cons
             auto found = splitRank.find(s);
             if (found == splitRank.end())
                 continue;
-            if (result.low.empty() ||
-                (splitHigh ? found->second > splitRank[result.low.front()]
-                           : found->second < splitRank[result.low.front()]))
+            if (result.low.empty() || (splitHigh ? found->second > splitRank[result.low.front()]
+                                                 : found->second < splitRank[result.low.front()]))
                 result.low = {s};
         }
         return result;
@@ -257,8 +290,11 @@ struct HandSimulation::Parts {
         if (cards != 52)
             fault("the deck holds " + std::to_string(cards) + " cards", script);
         const bool reshuffled = table->discards && table->discards->count() > 0;
-        auto visit = [&](const ObjectList* list, const char* place) {
+        auto visit = [&](const ObjectList* list, const char* place, int first = 0) {
+            int index = 0;
             for (const ObjectListNode* node = list ? list->head : nullptr; node; node = node->next) {
+                if (index++ < first)
+                    continue;
                 uint8_t& mark = where[static_cast<const PlayingCard*>(node->item)->cardCode().value];
                 if (!(mark & IN_DECK))
                     fault(std::string("a card not of the deck in ") + place, script);
@@ -275,7 +311,8 @@ struct HandSimulation::Parts {
                 visit(seat->secondList, "a second list");
             }
         visit(table->boardSeat->hand, "the board");
-        visit(table->discards, "the discards");
+        // The discards before discardIndex were dealt again (the draw games' replacements).
+        visit(table->discards, "the discards", table->discardIndex);
     }
 
     void checkPot(int script, bool inPlay) {
@@ -295,15 +332,16 @@ struct HandSimulation::Parts {
         }
         if (inPlay && turn.dealtIn >= 2) {
             if (pot.playersInHand() != live)
-                fault("the pot has " + std::to_string(pot.playersInHand()) + " seats in the hand, the seats " +
-                          std::to_string(live),
+                fault("the pot has " + std::to_string(pot.playersInHand()) +
+                          " seats in the hand, the seats " + std::to_string(live),
                       script);
             if (pot.playersAbleToAct() != active)
-                fault("the pot has " + std::to_string(pot.playersAbleToAct()) + " seats able to act, the seats " +
-                          std::to_string(active),
+                fault("the pot has " + std::to_string(pot.playersAbleToAct()) +
+                          " seats able to act, the seats " + std::to_string(active),
                       script);
             if (turn.stillIn != live)
-                fault("stillIn " + std::to_string(turn.stillIn) + " for " + std::to_string(live) + " seats", script);
+                fault("stillIn " + std::to_string(turn.stillIn) + " for " + std::to_string(live) + " seats",
+                      script);
         }
     }
 
@@ -377,15 +415,16 @@ struct HandSimulation::Parts {
         for (int i = 0; i < 8; ++i)
             paidSum += awarded[i];
         if (paidSum != expectedSum)
-            fault("the seats put in " + std::to_string(expectedSum) + " and took " + std::to_string(paidSum), -1);
+            fault("the seats put in " + std::to_string(expectedSum) + " and took " + std::to_string(paidSum),
+                  -1);
         if (!judged)
             return;
         const int32_t slack = 2 * int32_t(layers.size());
         for (int i = 0; i < 8; ++i)
             if (awarded[i] < expected[i] - slack || awarded[i] > expected[i] + slack) {
                 std::ostringstream text;
-                text << "seat " << i << " was paid " << awarded[i] << ", the reference gives it " << expected[i]
-                     << " of layers";
+                text << "seat " << i << " was paid " << awarded[i] << ", the reference gives it "
+                     << expected[i] << " of layers";
                 for (const auto& [amount, seats] : layers) {
                     text << " [" << amount << ":";
                     for (int32_t s : seats)
@@ -394,8 +433,8 @@ struct HandSimulation::Parts {
                 }
                 for (int k = 0; k < 8; ++k)
                     if (const Player* seat = table->getSeat(k))
-                        text << "\n  seat " << k << ": " << startMoney[k] << " -> " << seat->getMoney() << ", state "
-                             << seat->isInHand() << ", pot index " << seat->getPotIndex();
+                        text << "\n  seat " << k << ": " << startMoney[k] << " -> " << seat->getMoney()
+                             << ", state " << seat->isInHand() << ", pot index " << seat->getPotIndex();
                 fault(text.str(), -1);
             }
     }
@@ -490,9 +529,13 @@ SimulationResult HandSimulation::play(int count, bool checking) {
                 before[i] = p.table->getSeat(i)->getMoney();
             const int64_t moneyBefore = p.seatMoney();
             p.cycle.update();
-            if (getenv("SIMHAND") && atoi(getenv("SIMHAND")) == h && atoi(getenv("SIMGAME")) == p.setup.game) {
-                fprintf(stderr, "state %d cur %d res %d action %d money:", nextState, p.table->getCurrentSeat(), p.family->turn->potResult, p.family->turn->chosenAction);
-                for (int i = 0; i < 8; ++i) fprintf(stderr, " %d/%d", p.table->getSeat(i)->getMoney(), p.table->getSeat(i)->isInHand());
+            if (getenv("SIMHAND") && atoi(getenv("SIMHAND")) == h &&
+                atoi(getenv("SIMGAME")) == p.setup.game) {
+                fprintf(stderr, "state %d cur %d res %d action %d money:", nextState,
+                        p.table->getCurrentSeat(), p.family->turn->potResult, p.family->turn->chosenAction);
+                for (int i = 0; i < 8; ++i)
+                    fprintf(stderr, " %d/%d", p.table->getSeat(i)->getMoney(),
+                            p.table->getSeat(i)->isInHand());
                 fprintf(stderr, " pot %d owe %d\n", p.table->pot.potTotal(), p.table->pot.amountToCall());
             }
             if (!checking)
@@ -514,10 +557,12 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             if (inPlay && p.family->turn->potResult == POT_ALL_IN &&
                 (nextState == states.blinds || nextState == states.perform || nextState == states.potResult))
                 pending = p.table->pot.returnedAmount();
-            const int64_t total =
-                p.seatMoney() + (int64_t(p.table->pot.potTotal()) + pending) * p.table->getChipUnit() - p.paidOut;
+            const int64_t total = p.seatMoney() +
+                                  (int64_t(p.table->pot.potTotal()) + pending) * p.table->getChipUnit() -
+                                  p.paidOut;
             if (total != p.constant)
-                p.fault("the money came to " + std::to_string(total) + " instead of " + std::to_string(p.constant),
+                p.fault("the money came to " + std::to_string(total) + " instead of " +
+                            std::to_string(p.constant),
                         nextState);
             p.checkCards(nextState);
             const bool betting = turn && nextState >= states.blinds && nextState <= states.uncalledBet;

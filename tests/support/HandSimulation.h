@@ -76,6 +76,7 @@ public:
     PokerTable& table();
 
     static LayerWinners referenceBoardWinners(const PokerTable& table, const std::vector<int32_t>& seats);
+    static LayerWinners referenceDrawWinners(const PokerTable& table, const std::vector<int32_t>& seats);
 
     // The step budget of one hand.
     static constexpr int64_t STEP_BUDGET = 20000;
