@@ -6,6 +6,7 @@
 #include "tableroom/DrawHandState.h"
 #include "tableroom/DrawTurnPanels.h"
 #include "tableroom/DrawTurnRules.h"
+#include "tableroom/RoomDrawChoice.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "tableroom/DrawChoice.h"
+#include "tableroom/RoomDrawChoice.h"
 
 #include "tableroom/DrawPanel.h"
 #include "tableroom/RoomPoker.h"
