@@ -1,5 +1,6 @@
 #include "tableroom/DealersChoicePanel.h"
 
+#include "engine/Globals.h"
 #include "table/PokerTable.h"
 #include "tableroom/GameChoiceButton.h"
 #include "tableroom/PanelControls.h"
@@ -7,6 +8,12 @@
 namespace {
 
 constexpr int CHOICE_X = 13, CHOICE_TOP = 34, CHOICE_PITCH = 16, CHOICE_HIT_WIDTH = 150;
+
+void resetLastChoice() {
+    DealersChoicePanel::lastChoice = 0;
+}
+
+const bool registered = registerGlobalsReset(resetLastChoice);
 
 } // namespace
 

@@ -27,7 +27,18 @@ const BettingTurn* boardPlayTurn(Script& play) {
     return script ? &script->turn : nullptr;
 }
 
-const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25,
+// Any action at all, often one the pot must mend (a check while owing, a raise past the cap).
+AiAction quickDecision(const BettingTurnState&) {
+    static constexpr AiAction ACTIONS[10] = {AI_FOLD, AI_CHECK, AI_CHECK, AI_CALL,  AI_CALL,
+                                             AI_CALL, AI_BET,   AI_RAISE, AI_RAISE, AI_CALL};
+    return ACTIONS[randomBelow(10)];
+}
+
+void useQuickBoardDecisions(bool on) {
+    setBoardDecisionStandIn(on ? quickDecision : nullptr);
+}
+
+const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, useQuickBoardDecisions,
                                       HandSimulation::referenceBoardWinners};
 
 const BettingTurn* drawPlayTurn(Script& play) {
@@ -35,7 +46,8 @@ const BettingTurn* drawPlayTurn(Script& play) {
     return script ? &script->betting : nullptr;
 }
 
-const SimulatedFamily DRAW_FAMILY = {&drawTurn, drawPlayTurn, PokerDrawPlayScript::AWARD,
+// The draw games always play their own decisions.
+const SimulatedFamily DRAW_FAMILY = {&drawTurn, drawPlayTurn, PokerDrawPlayScript::AWARD, nullptr,
                                      HandSimulation::referenceDrawWinners};
 
 // The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
@@ -80,7 +92,9 @@ public:
     void moveCard(CardMotion*, PlayingCard&, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
     void playSound(int32_t) override {}
     void applyMenuMarks(const MenuMarks&) override {}
+    void setWaitCursor(bool on) override { waitDepth += on ? 1 : -1; }
     HandCycle* cycle = nullptr;
+    int waitDepth = 0;
 };
 
 std::vector<CardCode> codes(const CardList& cards) {
@@ -236,6 +250,7 @@ struct HandSimulation::Parts {
     int hand = 0;
     int64_t constant = 0;
     int64_t paidOut = 0;
+    int64_t pendingReturn = 0;
     int32_t startMoney[8] = {};
     std::vector<std::pair<int32_t, std::vector<int32_t>>> layers; // amount (units) and seats, the top first
     int32_t awarded[8] = {};
@@ -459,7 +474,10 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
     p.table->deck->pool->reseed(setup.seed * 7919u + 1u);
     for (int i = 0; i < 8; ++i) {
         Player& seat = *p.table->getSeat(i);
-        if (i < setup.seats) {
+        if (i == setup.humanSeat) {
+            seat.setKind(PLAYER_HUMAN);
+            seat.setMoney(setup.money[std::min<size_t>(i, setup.money.size() - 1)]);
+        } else if (i < setup.seats) {
             seat.setKind(PLAYER_COMPUTER);
             seat.setPersonality(1 + (i + int(setup.seed)) % 11);
             seat.applyPersonality();
@@ -470,6 +488,8 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
         }
     }
     p.family = simulatedFamily(p.table->getFamily());
+    if (p.family && p.family->useQuickDecisions)
+        p.family->useQuickDecisions(!setup.realDecisions);
     p.cycle.attach(nullptr);
     p.cycle.setState(99); // idle until the first hand
     p.cycle.wakeTick = 0;
@@ -477,11 +497,17 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
 
 HandSimulation::~HandSimulation() {
     Parts& p = *parts;
+    if (p.family && p.family->useQuickDecisions)
+        p.family->useQuickDecisions(false);
     p.cycle.setSubScript(nullptr);
     delete p.table;
     p.table = nullptr;
     setApplicationRandomPool(nullptr);
     theGame = nullptr;
+}
+
+bool HandSimulation::waitCursorShown() const {
+    return parts->room.waitDepth > 0;
 }
 
 PokerTable& HandSimulation::table() {
@@ -505,6 +531,8 @@ SimulationResult HandSimulation::play(int count, bool checking) {
         p.layers.clear();
         for (int i = 0; i < 8; ++i)
             p.awarded[i] = p.contributed[i] = 0;
+        const int layersBefore = p.result.layers;
+        p.pendingReturn = 0;
         p.cycle.newHand();
         int64_t steps = 0;
         while (!p.cycle.handDone) {
@@ -518,6 +546,9 @@ SimulationResult HandSimulation::play(int count, bool checking) {
                 break;
             }
             p.game.frameTick = std::max(p.game.frameTick + 1, runner->wakeTick);
+            if (p.setup.panels)
+                if (auto* play = dynamic_cast<PokerBoardPlayScript*>(runner))
+                    play->turn.setPanels(p.setup.panels);
             const int nextState = runner->state() + 1;
             const bool inPlay = p.family->playTurn(*runner) != nullptr;
             const BettingTurn* runnerTurn = p.family->playTurn(*runner);
@@ -528,21 +559,15 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             for (int i = 0; i < 8; ++i)
                 before[i] = p.table->getSeat(i)->getMoney();
             const int64_t moneyBefore = p.seatMoney();
+            const int64_t potBefore = int64_t(p.table->pot.potTotal()) * p.table->getChipUnit();
             p.cycle.update();
-            if (getenv("SIMHAND") && atoi(getenv("SIMHAND")) == h &&
-                atoi(getenv("SIMGAME")) == p.setup.game) {
-                fprintf(stderr, "state %d cur %d res %d action %d money:", nextState,
-                        p.table->getCurrentSeat(), p.family->turn->potResult, p.family->turn->chosenAction);
-                for (int i = 0; i < 8; ++i)
-                    fprintf(stderr, " %d/%d", p.table->getSeat(i)->getMoney(),
-                            p.table->getSeat(i)->isInHand());
-                fprintf(stderr, " pot %d owe %d\n", p.table->pot.potTotal(), p.table->pot.amountToCall());
-            }
             if (!checking)
                 continue;
             p.countMoves(before);
             // The hand's scripts run directly under the cycle; one that ended is gone.
             const BettingTurn* turn = p.cycle.subScript ? p.family->playTurn(*p.cycle.subScript) : nullptr;
+            if (p.setup.afterStep)
+                p.setup.afterStep(nextState, turn);
             // The pot gives up each layer it awards, but keeps the total of a hand won without a call.
             if (handWon)
                 p.paidOut += p.seatMoney() - moneyBefore;
@@ -552,14 +577,25 @@ SimulationResult HandSimulation::play(int count, bool checking) {
                 ++p.result.handsWonUncalled;
             if (p.table->pot.potTotal() == 0)
                 p.paidOut = 0;
-            // An uncalled bet the pot gave back is with nobody until the turn returns it.
-            int64_t pending = 0;
-            if (inPlay && p.family->turn->potResult == POT_ALL_IN &&
-                (nextState == states.blinds || nextState == states.perform || nextState == states.potResult))
-                pending = p.table->pot.returnedAmount();
-            const int64_t total = p.seatMoney() +
-                                  (int64_t(p.table->pot.potTotal()) + pending) * p.table->getChipUnit() -
-                                  p.paidOut;
+            // An uncalled bet the pot gave back is with nobody until the script returns it to its seat.
+            const int32_t unit = p.table->getChipUnit();
+            const int64_t potNow = int64_t(p.table->pot.potTotal()) * unit;
+            if (!award && !handWon && potNow != 0) {
+                int64_t paidIn = 0, given = 0;
+                for (int i = 0; i < 8; ++i) {
+                    const int64_t delta = p.table->getSeat(i)->getMoney() - before[i];
+                    (delta < 0 ? paidIn : given) += delta < 0 ? -delta : delta;
+                }
+                const int64_t released = potBefore + paidIn - potNow;
+                if (released != 0 && released != int64_t(p.table->pot.returnedAmount()) * unit)
+                    p.fault("the pot let go of " + std::to_string(released) + " but returns " +
+                                std::to_string(p.table->pot.returnedAmount()),
+                            nextState);
+                p.pendingReturn += released - given;
+                if (p.pendingReturn < 0)
+                    p.fault("a seat was given money the pot did not let go of", nextState);
+            }
+            const int64_t total = p.seatMoney() + potNow + p.pendingReturn - p.paidOut;
             if (total != p.constant)
                 p.fault("the money came to " + std::to_string(total) + " instead of " +
                             std::to_string(p.constant),
@@ -572,13 +608,15 @@ SimulationResult HandSimulation::play(int count, bool checking) {
         }
         p.result.steps += steps;
         if (checking && p.result.faults.empty()) {
+            if (p.pendingReturn != 0)
+                p.fault("an uncalled bet of " + std::to_string(p.pendingReturn) + " never went back", -1);
             if (int64_t(p.table->pot.potTotal()) * p.table->getChipUnit() != p.paidOut)
                 p.fault("the hand ended with " + std::to_string(p.paidOut) + " of a pot of " +
                             std::to_string(p.table->pot.potTotal()) + " paid",
                         -1);
             p.computeLayers();
             p.checkAwards();
-            if (p.result.layers)
+            if (p.result.layers > layersBefore)
                 ++p.result.showdowns;
         }
         ++p.result.hands;

@@ -19,11 +19,13 @@
 #include "tableroom/BettingTurn.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class Script;
+class TurnPanels;
 
 struct LayerWinners {
     std::vector<int32_t> high; // seats
@@ -37,6 +39,8 @@ struct SimulatedFamily {
     BettingTurnState* turn = nullptr;
     const BettingTurn* (*playTurn)(Script& play) = nullptr;
     int awardState = -1;
+    // Sets (or with null clears) the family's decision stand-in.
+    void (*useQuickDecisions)(bool on) = nullptr;
     // The winners of a layer among its seats (the seats not folded that reached its level).
     LayerWinners (*reference)(const PokerTable& table, const std::vector<int32_t>& seats) = nullptr;
 };
@@ -52,6 +56,15 @@ struct SimulationSetup {
     uint32_t seed = 1;
     // Each seat's money; when the list is shorter the last entry repeats.
     std::vector<int32_t> money = {500};
+    // The opponents' own decisions, or (false) quick random ones that still go through every check
+    // of the turn: the family's decision stand-in, when it has one.
+    bool realDecisions = true;
+    // A seat that holds the human (its choices come from the panels), or -1.
+    int humanSeat = -1;
+    TurnPanels* panels = nullptr;
+    // Called after every state of the hand's scripts with the state that ran and, while the play
+    // script runs, its betting turn.
+    std::function<void(int state, const BettingTurn* playTurn)> afterStep;
 };
 
 struct SimulationResult {
@@ -74,6 +87,8 @@ public:
     SimulationResult play(int count, bool checking = true);
 
     PokerTable& table();
+    // Whether the room shows the wait cursor now.
+    bool waitCursorShown() const;
 
     static LayerWinners referenceBoardWinners(const PokerTable& table, const std::vector<int32_t>& seats);
     static LayerWinners referenceDrawWinners(const PokerTable& table, const std::vector<int32_t>& seats);

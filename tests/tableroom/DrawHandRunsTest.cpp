@@ -30,7 +30,13 @@ TEST(DrawHandRuns, EveryDrawGameAtBothVenues) {
     int wonUncalled = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HandSimulation simulation({c.game, c.seats, 3, 1, c.seed, c.money});
+        SimulationSetup setup;
+        setup.game = c.game;
+        setup.seats = c.seats;
+        setup.level = 3;
+        setup.seed = c.seed;
+        setup.money = c.money;
+        HandSimulation simulation(setup);
         const SimulationResult result = simulation.play(c.hands);
         std::string faults;
         for (const std::string& fault : result.faults)

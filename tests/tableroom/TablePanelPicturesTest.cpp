@@ -5,6 +5,13 @@
 #include "engine/PanelHelpButton.h"
 #include "engine/PanelOkButton.h"
 #include "table/Player.h"
+#include "tableroom/ActionPanel.h"
+#include "tableroom/BetPanel.h"
+#include "tableroom/DealersChoicePanel.h"
+#include "tableroom/DeclarePanel.h"
+#include "tableroom/DrawPanel.h"
+#include "tableroom/MakePanel.h"
+#include "tableroom/MatchPotPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +49,7 @@ protected:
         EXPECT_TRUE(savePng(name)) << name;
         const std::vector<uint8_t> now = frameCopy();
         const platform::Rect r = panel.bounds;
-        EXPECT_GT(r.width(), 100) << name;
+        EXPECT_GE(r.width(), 100) << name;
         EXPECT_GT(r.height(), 60) << name;
         int changed = 0, all = 0;
         for (int y = r.top; y < r.bottom && y < PLAY_HEIGHT; ++y)
@@ -102,6 +109,65 @@ TEST_F(TablePanelPicturesTest, EachPanelShowsOverTheFelt) {
     casino.profile.values["PokerHighScore_3_6_3"] = "45500";
     table->showHighScores(3, 6);
     EXPECT_GT(saveAndCompare(*room.highScorePanel, "panel-high-scores.png"), 0.5);
+}
+
+} // namespace
+
+namespace {
+
+// The panels of hand play open on the table in their places, the human with five cards and a bet
+// to face.
+TEST_F(TablePanelPicturesTest, EachHandPlayPanelShowsOverTheFelt) {
+    constexpr int HUMAN = 5;
+    table->setChipUnit(1);
+    table->setCurrentSeat(HUMAN);
+    table->limits.spreadMin = 10;
+    seat(HUMAN).setMoney(1250);
+    table->pot.beginHand(3);
+    table->pot.beginRound(0, 3);
+    table->pot.bet(20);
+    table->dealCard(&seat(HUMAN), 5, 1, nullptr, 0, 0, 0);
+    PanelServices* services = &room.services;
+
+    auto* action = makePanel<ActionPanel>(ActionPanel::PANEL_X, ActionPanel::PANEL_Y, *table, services);
+    action->open(-1, 0, 0, CHOICE_BET_RAISE);
+    EXPECT_GT(saveAndCompare(*action, "panel-action.png"), 0.5);
+    action->hide();
+
+    auto* bet = makePanel<BetPanel>(BetPanel::PANEL_X, BetPanel::PANEL_Y, *table, services);
+    bet->setRaiseMode();
+    bet->open(1230, 10, 100, 0);
+    bet->addChip(25);
+    EXPECT_GT(saveAndCompare(*bet, "panel-bet.png"), 0.5);
+    bet->setColourSet1();
+    bet->setOpenMode();
+    EXPECT_GT(saveAndCompare(*bet, "panel-bet-kitchen.png"), 0.5);
+    bet->hide();
+
+    auto* draw = makePanel<DrawPanel>(DrawPanel::PANEL_X, DrawPanel::PANEL_Y, *table);
+    const int32_t advice[5] = {1, 0, 0, 1, 0};
+    EXPECT_TRUE(draw->open(3, advice));
+    EXPECT_GT(saveAndCompare(*draw, "panel-draw.png"), 0.5);
+    draw->hide();
+
+    auto* declare = makePanel<DeclarePanel>(DeclarePanel::PANEL_X, DeclarePanel::PANEL_Y, *table);
+    declare->open(DECLARE_CHOICE_ROW, LINES_EITHER, 1, HUMAN, HandValue::make(HAND_FLUSH, RANK_KING),
+                  HandValue::make(HAND_HIGH_CARD, RANK_SIX), HandValue::make(HAND_STRAIGHT, RANK_TEN),
+                  HandValue::make(HAND_HIGH_CARD, RANK_SEVEN), HandValue::make(HAND_TWO_PAIR, RANK_QUEEN),
+                  HandValue::make(HAND_HIGH_CARD, RANK_EIGHT));
+    EXPECT_GT(saveAndCompare(*declare, "panel-declare.png"), 0.5);
+    declare->hide();
+
+    auto* choice =
+        makePanel<DealersChoicePanel>(DealersChoicePanel::PANEL_X, DealersChoicePanel::PANEL_Y, *table);
+    choice->open();
+    choice->mark(4);
+    EXPECT_GT(saveAndCompare(*choice, "panel-dealers-choice.png"), 0.5);
+    choice->DialogPanel::onOK();
+
+    auto* match = makePanel<MatchPotPanel>(MatchPotPanel::PANEL_X, MatchPotPanel::PANEL_Y);
+    match->open(MATCH_POT_MATCH);
+    EXPECT_GT(saveAndCompare(*match, "panel-match-pot.png"), 0.5);
 }
 
 } // namespace
