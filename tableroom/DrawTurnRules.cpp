@@ -1,5 +1,6 @@
 #include "tableroom/DrawTurnRules.h"
 
+#include "engine/Globals.h"
 #include "engine/RandomPool.h"
 #include "opponents/decisions/DrawAi.h"
 #include "opponents/decisions/LowballAi.h"
@@ -21,6 +22,10 @@ constexpr int32_t CLIP_ALL_IN = 8;
 constexpr int32_t CLIP_CALL = 10;
 constexpr int32_t CLIP_OPEN = 57;
 
+DrawDecisionStandIn decisionStandIn = nullptr;
+
+const bool registered = registerGlobalsReset([] { decisionStandIn = nullptr; });
+
 bool isLowball(const PokerTable& table) {
     return table.getHighLowMode() == LOW_ONLY;
 }
@@ -30,11 +35,14 @@ AiAction decide(const BettingTurnState& turn) {
     const auto firstInterval = static_cast<int16_t>(drawHand.afterDraw ? 0 : 1);
     const auto dealtIn = static_cast<int16_t>(turn.dealtIn);
     const auto stillIn = static_cast<int16_t>(turn.stillIn);
-    AiAction action = isLowball(table)
+    AiAction action = decisionStandIn ? decisionStandIn(turn)
+                      : isLowball(table)
                           ? lowballAiDecide(firstInterval, dealtIn, stillIn)
                           : drawAiDecide(firstInterval, dealtIn, stillIn, drawHand.anteMultiplier);
+    // With nothing bet a raise is performed as a bet, so it may not open either.
+    const bool opens = action == AI_BET || (action == AI_RAISE && !table.pot.facingBet());
     const Player* seat = table.getSeat(table.getCurrentSeat());
-    if (action == AI_BET && jacksToOpen(table) && seat && seatBelowPairOfJacks(*seat))
+    if (opens && jacksToOpen(table) && seat && seatBelowPairOfJacks(*seat))
         action = AI_CHECK;
     return action;
 }
@@ -80,6 +88,10 @@ const BettingTurnRules DRAW_TURN_RULES = {
 };
 
 const BettingTurnStates DRAW_TURN_STATES = {.handWon = 36};
+
+void setDrawDecisionStandIn(DrawDecisionStandIn decide) {
+    decisionStandIn = decide;
+}
 
 bool drawBigPot(const PokerTable& table, const BettingTurnState& turn, int32_t amount) {
     const auto bound = static_cast<int16_t>(2 * turn.dealtIn);

@@ -21,6 +21,11 @@ extern const BettingTurnStates DRAW_TURN_STATES;
 // t, two draws below 2 x dealtIn plus 5.
 bool drawBigPot(const PokerTable& table, const BettingTurnState& turn, int32_t amount);
 
+// Stands in for the draw family's decision while set (null: its own again); the jacks-to-open
+// rule still applies to what it answers. resetGlobals clears it.
+using DrawDecisionStandIn = AiAction (*)(const BettingTurnState& turn);
+void setDrawDecisionStandIn(DrawDecisionStandIn decide);
+
 // Whether the current betting belongs to the first interval of a Jacks or Better hand.
 bool jacksToOpen(const PokerTable& table);
 

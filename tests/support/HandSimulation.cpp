@@ -11,6 +11,7 @@
 #include "table/Player.h"
 #include "tableroom/BoardHand.h"
 #include "tableroom/DrawHandState.h"
+#include "tableroom/DrawTurnRules.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/PokerBoardPlayScript.h"
 #include "tableroom/PokerDrawPlayScript.h"
@@ -38,6 +39,10 @@ void useQuickBoardDecisions(bool on) {
     setBoardDecisionStandIn(on ? quickDecision : nullptr);
 }
 
+void useQuickDrawDecisions(bool on) {
+    setDrawDecisionStandIn(on ? quickDecision : nullptr);
+}
+
 const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, useQuickBoardDecisions,
                                       HandSimulation::referenceBoardWinners};
 
@@ -46,9 +51,8 @@ const BettingTurn* drawPlayTurn(Script& play) {
     return script ? &script->betting : nullptr;
 }
 
-// The draw games always play their own decisions.
-const SimulatedFamily DRAW_FAMILY = {&drawTurn, drawPlayTurn, PokerDrawPlayScript::AWARD, nullptr,
-                                     HandSimulation::referenceDrawWinners};
+const SimulatedFamily DRAW_FAMILY = {&drawTurn, drawPlayTurn, PokerDrawPlayScript::AWARD,
+                                     useQuickDrawDecisions, HandSimulation::referenceDrawWinners};
 
 // The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
 class HandCycle : public Script {

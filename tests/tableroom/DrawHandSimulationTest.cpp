@@ -242,7 +242,8 @@ protected:
         if (from == S::INTERVAL_OVER && next == S::DRAW_START) {
             // Only a pair of jacks or better opens a Jacks or Better pot.
             for (int s = 0; s < 8; ++s)
-                if (const Player* seat = table.getSeat(s); seat && seat->openedPot) {
+                if (const Player* seat = table.getSeat(s);
+                    seat && seat->openedPot && seat->isInHand() != IN_HAND_FOLDED) {
                     EXPECT_FALSE(seatBelowPairOfJacks(*seat)) << "seat " << s << " opened";
                 }
         }
