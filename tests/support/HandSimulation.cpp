@@ -491,6 +491,8 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
             seat.setMoney(0);
         }
     }
+    if (setup.tournamentHands > 0)
+        p.table->startTournament(setup.tournamentHands, setup.money.front(), 8 - setup.seats);
     p.family = simulatedFamily(p.table->getFamily());
     if (p.family && p.family->useQuickDecisions)
         p.family->useQuickDecisions(!setup.realDecisions);
@@ -527,7 +529,8 @@ SimulationResult HandSimulation::play(int count, bool checking) {
     }
     for (int h = 0; h < count && p.result.faults.empty(); ++h) {
         p.hand = h;
-        p.refill();
+        if (p.setup.refill)
+            p.refill();
         for (int i = 0; i < 8; ++i)
             p.startMoney[i] = p.table->getSeat(i)->getMoney();
         p.paidOut = int64_t(p.table->pot.potTotal()) * p.table->getChipUnit();

@@ -59,6 +59,11 @@ struct SimulationSetup {
     // The opponents' own decisions, or (false) quick random ones that still go through every check
     // of the turn: the family's decision stand-in, when it has one.
     bool realDecisions = true;
+    // Broke seats get their starting money again before each hand (a long run keeps its seats);
+    // off, they sit out as they would.
+    bool refill = true;
+    // A tournament of this many hands, every seat bought in with the first money entry; 0 none.
+    int32_t tournamentHands = 0;
     // A seat that holds the human (its choices come from the panels), or -1.
     int humanSeat = -1;
     TurnPanels* panels = nullptr;

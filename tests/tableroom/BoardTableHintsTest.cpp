@@ -1,4 +1,4 @@
-#include "support/CardText.h"
+#include "support/GivenCards.h"
 #include "support/TableFakes.h"
 
 #include "table/Player.h"
@@ -23,11 +23,7 @@ struct HintTable : TableFixture {
     HintTable(GameIndex game, const char* cards) {
         PokerTable& t = build();
         t.selectGame(game);
-        t.boardSeat->hand->removeAll();
-        for (CardCode code : cardVector(cards))
-            for (int p = 0; p < 52; ++p)
-                if (t.deck->cardAt(p)->cardCode() == code)
-                    t.boardSeat->hand->addHead(t.deck->cardAt(p));
+        giveCards(t, *t.boardSeat, cards);
     }
 };
 
