@@ -1,8 +1,10 @@
 #include "tableroom/HandScripts.h"
 
 #include "tableroom/DealBoardScript.h"
+#include "tableroom/DealDrawScript.h"
 #include "tableroom/DealStudScript.h"
 #include "tableroom/PokerBoardPlayScript.h"
+#include "tableroom/PokerDrawPlayScript.h"
 #include "tableroom/PokerStudPlayScript.h"
 
 namespace {
@@ -24,9 +26,9 @@ Script* makeDealScript(GameFamily family) {
         return new DealBoardScript;
     if (family == FAMILY_STUD)
         return new DealStudScript;
-    // The families' deal scripts are made here as they come: Deal5CardDrawScript for
-    // FAMILY_NETWORK_DRAW, DealDrawScript for FAMILY_DRAW, DealStudScript for FAMILY_STUD and
-    // DealBoardScript for FAMILY_BOARD.
+    if (family == FAMILY_DRAW)
+        return new DealDrawScript;
+    // The network game's own deal script, Deal5CardDrawScript, comes with network play.
     return nullptr;
 }
 
@@ -37,8 +39,8 @@ Script* makePlayScript(GameFamily family) {
         return new PokerBoardPlayScript;
     if (family == FAMILY_STUD)
         return new PokerStudPlayScript;
-    // The families' play scripts are made here as they come: Poker5CardDrawPlayScript for
-    // FAMILY_NETWORK_DRAW, PokerDrawPlayScript for FAMILY_DRAW, PokerStudPlayScript for FAMILY_STUD
-    // and PokerBoardPlayScript for FAMILY_BOARD.
+    if (family == FAMILY_DRAW)
+        return new PokerDrawPlayScript;
+    // The network game's own play script, Poker5CardDrawPlayScript, comes with network play.
     return nullptr;
 }

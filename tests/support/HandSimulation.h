@@ -96,6 +96,7 @@ public:
     bool waitCursorShown() const;
 
     static LayerWinners referenceBoardWinners(const PokerTable& table, const std::vector<int32_t>& seats);
+    static LayerWinners referenceDrawWinners(const PokerTable& table, const std::vector<int32_t>& seats);
 
     // The step budget of one hand.
     static constexpr int64_t STEP_BUDGET = 20000;
