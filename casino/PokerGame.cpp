@@ -1,5 +1,6 @@
 #include "casino/PokerGame.h"
 
+#include "casino/NetworkPlay.h"
 #include "casino/RoomEmpty.h"
 #include "casino/RoomExit.h"
 #include "casino/SelectPlayerPanel.h"
@@ -116,10 +117,11 @@ void PokerGame::changeRoom(int roomNumber) {
         room = new RoomExit;
         break;
     case ROOM_POKER_ZARN:
-        // These rooms are not built yet: their menus lead back to the table or out.
-        room = new RoomEmpty(0, MENU_NETWORK);
+        // Without network play linked in, its menu leads back to the table or out.
+        room = networkPlay ? networkPlay->makeWaitingRoom() : new RoomEmpty(0, MENU_NETWORK);
         break;
     case ROOM_ATM:
+        // These rooms are not built yet: their menus lead back to the table or out.
         room = new RoomEmpty(0, MENU_ATM);
         break;
     case ROOM_CREDITS:
@@ -171,6 +173,11 @@ int16_t PokerGame::choosePlayer(const char* playerName) {
         file->writeString("LastPlayer", currentPlayerName);
     playerNotChosen = 0;
     return slot;
+}
+
+void PokerGame::pollNetwork() {
+    if (networkPlay)
+        networkPlay->poll(frameTick);
 }
 
 Game* PokerGame::create() {
