@@ -486,7 +486,8 @@ int NetSession::peek(uint8_t* buffer, int size, int player) {
     if (player < 0 || player >= MAX_PLAYERS || impl->shown[player].empty())
         return -1;
     const auto& frame = impl->shown[player].front();
-    std::memcpy(buffer, frame.data(), std::min(frame.size(), size_t(std::max(size, 0))));
+    if (buffer && size > 0)
+        std::memcpy(buffer, frame.data(), std::min(frame.size(), size_t(size)));
     return int(frame.size());
 }
 
