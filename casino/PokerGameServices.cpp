@@ -46,6 +46,14 @@ void PokerGameServices::setCash(int16_t slot, int32_t cents, int32_t category) {
     game.playerDatabase.setCash(slot, cents, category);
 }
 
+void PokerGameServices::addTournamentWinnings(int16_t slot, int32_t dollars, int32_t index) {
+    game.playerDatabase.addTournamentWinnings(slot, dollars, index);
+}
+
+void PokerGameServices::countTournamentResult(int16_t slot, int32_t won, int32_t index) {
+    game.playerDatabase.countTournamentResult(slot, won, index);
+}
+
 int16_t PokerGameServices::saveAll() {
     return game.playerDatabase.saveAll();
 }

@@ -21,6 +21,8 @@ public:
 
     int32_t getCash(int16_t slot) override;
     void setCash(int16_t slot, int32_t cents, int32_t category) override;
+    void addTournamentWinnings(int16_t slot, int32_t dollars, int32_t index) override;
+    void countTournamentResult(int16_t slot, int32_t won, int32_t index) override;
     int16_t saveAll() override;
     SavedTableRecord* takeSavedGame(int16_t slot) override;
     void savedTableAccepted(const SavedTableRecord& record) override;

@@ -20,6 +20,7 @@ public:
     int32_t netGameMaster() const override { return 8; }
     void sendAnteChoice(int32_t) override {}
     void sendRemovePlayer(int32_t) override {}
+    void sendBet(int32_t, int32_t) override {}
 
 private:
     PokerGame& game;

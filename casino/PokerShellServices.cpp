@@ -43,6 +43,14 @@ int16_t PokerShellServices::resetPlayer(int16_t slot) {
     return game.playerDatabase.resetPlayer(slot);
 }
 
+void PokerShellServices::addTournamentWinnings(int16_t slot, int32_t dollars, int32_t index) {
+    game.playerDatabase.addTournamentWinnings(slot, dollars, index);
+}
+
+void PokerShellServices::countTournamentResult(int16_t slot, int32_t won, int32_t index) {
+    game.playerDatabase.countTournamentResult(slot, won, index);
+}
+
 void PokerShellServices::keepResumeTable(SavedTableRecord* record, int fromAtm) {
     game.keepResumeTable(record, fromAtm);
 }

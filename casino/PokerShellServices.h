@@ -21,6 +21,8 @@ public:
     int64_t hallAmount(int16_t slot) override;
     int16_t retirePlayer(int16_t slot, int16_t kind) override;
     int16_t resetPlayer(int16_t slot) override;
+    void addTournamentWinnings(int16_t slot, int32_t dollars, int32_t index) override;
+    void countTournamentResult(int16_t slot, int32_t won, int32_t index) override;
 
     void keepResumeTable(SavedTableRecord* record, int fromAtm) override;
     void keepExitSavedGame(SavedTableRecord* record) override;

@@ -115,6 +115,9 @@ public:
     // The player database.
     virtual int32_t getCash(int16_t slot) = 0;
     virtual void setCash(int16_t slot, int32_t cents, int32_t category) = 0;
+    // The end of a tournament: the human's prize and the tournament counted won (1) or lost (0).
+    virtual void addTournamentWinnings(int16_t slot, int32_t dollars, int32_t index) = 0;
+    virtual void countTournamentResult(int16_t slot, int32_t won, int32_t index) = 0;
     virtual int16_t saveAll() = 0;
     virtual SavedTableRecord* takeSavedGame(int16_t slot) = 0;
     // The table keeps the record it was handed, a saved game or a snapshot; a saved game leaves the

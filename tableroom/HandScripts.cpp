@@ -1,5 +1,8 @@
 #include "tableroom/HandScripts.h"
 
+#include "tableroom/DealBoardScript.h"
+#include "tableroom/PokerBoardPlayScript.h"
+
 namespace {
 
 HandScriptMaker dealStandIn = nullptr;
@@ -15,6 +18,8 @@ void setHandScriptMakers(HandScriptMaker deal, HandScriptMaker play) {
 Script* makeDealScript(GameFamily family) {
     if (dealStandIn)
         return dealStandIn(family);
+    if (family == FAMILY_BOARD)
+        return new DealBoardScript;
     // The families' deal scripts are made here as they come: Deal5CardDrawScript for
     // FAMILY_NETWORK_DRAW, DealDrawScript for FAMILY_DRAW, DealStudScript for FAMILY_STUD and
     // DealBoardScript for FAMILY_BOARD.
@@ -24,6 +29,8 @@ Script* makeDealScript(GameFamily family) {
 Script* makePlayScript(GameFamily family) {
     if (playStandIn)
         return playStandIn(family);
+    if (family == FAMILY_BOARD)
+        return new PokerBoardPlayScript;
     // The families' play scripts are made here as they come: Poker5CardDrawPlayScript for
     // FAMILY_NETWORK_DRAW, PokerDrawPlayScript for FAMILY_DRAW, PokerStudPlayScript for FAMILY_STUD
     // and PokerBoardPlayScript for FAMILY_BOARD.

@@ -2,7 +2,11 @@
 
 #include "engine/Button.h"
 #include "engine/DialogPanel.h"
+#include "engine/PictureView.h"
 #include "engine/TextLabel.h"
+#include "tableroom/HallNoticePanel.h"
+
+#include <cstdio>
 
 void placeControl(DialogPanel& panel, Button* button, int picture, int x, int y) {
     if (!button)
@@ -43,4 +47,22 @@ void markRadio(Button& radio, bool marked, int disabledCel) {
         radio.setCels(2, 3, 2, 2);
     else
         radio.setCels(0, 1, disabledCel, 0);
+}
+
+void dollarText(char* text, int size, const char* before, int32_t amount, const char* after) {
+    char dollars[32];
+    hallAmountText(amount, dollars, sizeof dollars);
+    std::snprintf(text, size_t(size), "%s%s%s", before, dollars, after);
+}
+
+void placeAdviceMarker(PictureView* marker, const DisplayObject* advised) {
+    constexpr int MARGIN = 2;
+    if (!marker)
+        return;
+    if (advised) {
+        marker->moveTo(advised->x() - MARGIN, advised->y() - MARGIN);
+        marker->show();
+    } else {
+        marker->hide();
+    }
 }

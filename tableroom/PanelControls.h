@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 class Button;
+class DisplayObject;
+class PictureView;
 class DialogPanel;
 class TextLabel;
 
@@ -28,5 +32,12 @@ B* addKeyedControl(DialogPanel& panel, B* button, int picture, int x, int y, cha
 // A label in the panel's default font colour, hidden while it is set up, then added and shown.
 TextLabel* addLabel(DialogPanel& panel, int font, int width, int height, int alignment, int x, int y);
 
+// An amount as the play panels print it, words before and after it: "Call $1,234,567".
+void dollarText(char* text, int size, const char* before, int32_t amount, const char* after);
+
 // A radio's look: marked (cels 2, 3, 2, 2) or unmarked (0, 1, disabledCel, 0).
 void markRadio(Button& radio, bool marked, int disabledCel);
+
+// The tutorial's advice frame: shown 2 pixels out from the advised control's corner, or hidden when
+// nothing is advised (null).
+void placeAdviceMarker(PictureView* marker, const DisplayObject* advised);

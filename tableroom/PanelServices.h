@@ -25,4 +25,7 @@ public:
     virtual int32_t netGameMaster() const = 0;
     virtual void sendAnteChoice(int32_t sitIn) = 0;
     virtual void sendRemovePlayer(int32_t player) = 0;
+    // The local player's betting choice (BET_MESSAGE: the ActionChoice and the amount in dollars)
+    // sent to every peer, after which the network game holds its incoming messages.
+    virtual void sendBet(int32_t choice, int32_t amount) = 0;
 };

@@ -11,9 +11,15 @@
 #include "engine/ResourceLibrary.h"
 #include "table/Player.h"
 #include "table/PokerTable.h"
+#include "tableroom/ActionPanel.h"
+#include "tableroom/BetPanel.h"
 #include "tableroom/ConfirmPanel.h"
+#include "tableroom/DealersChoicePanel.h"
+#include "tableroom/DeclarePanel.h"
+#include "tableroom/DrawPanel.h"
 #include "tableroom/HallNoticePanel.h"
 #include "tableroom/MakePanel.h"
+#include "tableroom/MatchPotPanel.h"
 #include "tableroom/RoomPokerScript.h"
 #include "tableroom/ShellServices.h"
 #include "tableroom/TableClickCatcher.h"
@@ -114,9 +120,22 @@ void RoomPoker::buildTable() {
     applyChipStyle();
     setupSeats();
 
-    // The action, match-pot, bet, draw, dealer's choice and declare panels are made here, in that
-    // order, as they come; the card-back, high-score and confirmation panels follow them.
-    // The high-score panel asks the confirmation, so that one is made first.
+    if (table) {
+        PanelServices* panelServices = shell.panelServices();
+        const bool tutorial = table->tutorialMode != 0;
+        actionPanel = makePanel<ActionPanel>(tutorial ? ActionPanel::TUTORIAL_X : ActionPanel::PANEL_X,
+                                             tutorial ? ActionPanel::TUTORIAL_Y : ActionPanel::PANEL_Y,
+                                             *table, panelServices);
+        matchPotPanel = makePanel<MatchPotPanel>(MatchPotPanel::PANEL_X, MatchPotPanel::PANEL_Y);
+        betPanel = makePanel<BetPanel>(BetPanel::PANEL_X, BetPanel::PANEL_Y, *table, panelServices);
+        applyBetColourSet();
+        drawPanel = makePanel<DrawPanel>(DrawPanel::PANEL_X, DrawPanel::PANEL_Y, *table);
+        dealersChoicePanel =
+            makePanel<DealersChoicePanel>(DealersChoicePanel::PANEL_X, DealersChoicePanel::PANEL_Y, *table);
+        declarePanel = makePanel<DeclarePanel>(DeclarePanel::PANEL_X, DeclarePanel::PANEL_Y, *table);
+    }
+    // The card-back, high-score and confirmation panels follow. The high-score panel asks the
+    // confirmation, so that one is made first.
     if (table)
         cardBackPanel = makeCardBackPanel(*table);
     confirmPanel = makePanel<ConfirmPanel>(ConfirmPanel::PANEL_X, ConfirmPanel::PANEL_Y);
@@ -130,6 +149,15 @@ void RoomPoker::applyChipStyle() {
         table->setCashChips();
     else
         table->setPlainChips();
+}
+
+void RoomPoker::applyBetColourSet() {
+    if (!betPanel)
+        return;
+    if (colorScheme_ == CASH_CHIPS_SCHEME)
+        betPanel->setColourSet1();
+    else
+        betPanel->setColourSet0();
 }
 
 void RoomPoker::setupSeats() {
@@ -169,7 +197,7 @@ void RoomPoker::setColorScheme(int16_t scheme) {
     if (!table)
         return;
     applyChipStyle();
-    // The bet panel's colour set follows the scheme too once the bet panel is made here.
+    applyBetColourSet();
     for (int32_t seat = 0; seat < SEATS; ++seat)
         if (Player* player = table->getSeat(seat))
             player->setLabelScheme(scheme);

@@ -85,4 +85,5 @@ public:
 private:
     void preloadPictures();
     void applyChipStyle();
+    void applyBetColourSet();
 };

@@ -6,6 +6,7 @@
 #include "engine/Game.h"
 #include "engine/Script.h"
 #include "engine/SoundCue.h"
+#include "tableroom/DealersChoicePanel.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/RoomPoker.h"
 #include "tableroom/ShellServices.h"
@@ -133,9 +134,8 @@ void RoomPokerServices::setDealPanelAtm(bool enabled) {
 }
 
 void RoomPokerServices::openDealersChoicePanel() {
-    // The dealer's choice panel is made with the play panels; until then a human dealer passes the
-    // deal on: the deal panel comes back and the next deal goes to the next seat.
-    ::openDealPanel(room.dealPanel);
+    if (room.dealersChoicePanel)
+        room.dealersChoicePanel->open();
 }
 
 void RoomPokerServices::showHighScorePanel(const HighScoreRows& rows) {

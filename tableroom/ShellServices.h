@@ -40,6 +40,9 @@ public:
     // The database's result codes: 0, or a negative code.
     virtual int16_t retirePlayer(int16_t slot, int16_t kind) = 0;
     virtual int16_t resetPlayer(int16_t slot) = 0;
+    // A finished tournament in the player's record: won or lost, and a winner's winnings in dollars.
+    virtual void addTournamentWinnings(int16_t slot, int32_t dollars, int32_t index) = 0;
+    virtual void countTournamentResult(int16_t slot, int32_t won, int32_t index) = 0;
 
     // The game object's tables, handed over: the snapshot the next table room restores (fromAtm: it
     // takes the human's money from the cash) and the game saved at the program's end.

@@ -171,6 +171,10 @@ public:
         lastCategory = category;
         ++cashWrites;
     }
+    void addTournamentWinnings(int16_t, int32_t dollars, int32_t) override { tournamentWinnings += dollars; }
+    void countTournamentResult(int16_t, int32_t won, int32_t) override {
+        ++(won ? tournamentsWon : tournamentsLost);
+    }
     int16_t saveAll() override {
         ++saves;
         return 0;
@@ -194,6 +198,9 @@ public:
     int32_t lastCategory = -9;
     int cashWrites = 0;
     int saves = 0;
+    int32_t tournamentWinnings = 0;
+    int tournamentsWon = 0;
+    int tournamentsLost = 0;
     SavedTableRecord* savedGame = nullptr;
     SavedTableRecord* resumeTable = nullptr;
     int32_t acceptedSerial = 0;

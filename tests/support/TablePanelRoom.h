@@ -42,6 +42,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakePanelServices : public PanelServices {
@@ -54,6 +55,7 @@ public:
     int32_t netGameMaster() const override { return master; }
     void sendAnteChoice(int32_t sitIn) override { antes.push_back(sitIn); }
     void sendRemovePlayer(int32_t player) override { removed.push_back(player); }
+    void sendBet(int32_t choice, int32_t amount) override { bets.push_back({choice, amount}); }
 
     ProfileFile& file;
     int32_t sexValue = 1;
@@ -62,6 +64,7 @@ public:
     int32_t master = 0;
     std::vector<int32_t> antes;
     std::vector<int32_t> removed;
+    std::vector<std::pair<int32_t, int32_t>> bets;
 };
 
 struct Question {
