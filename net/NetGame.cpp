@@ -223,9 +223,18 @@ bool NetGame::eligible(int type, int sender, int hold, int present, int awaited,
 void NetGame::dispatchOne() {
     const int count = presentCount();
     const bool ready = seatsReady();
+    // A sender's moves and roster marks keep their order: none overtakes one held back before it.
+    unsigned held = 0;
     for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (!eligible(it->type, it->sender, holdFlag, count, awaitedPlayer, ready))
+        const bool ordered = it->type == PLAYER_LEFT_MARK || it->type == PLAYER_JOINED_MARK ||
+                             (it->type >= 16 && it->type <= 127);
+        const unsigned bit = it->sender >= 0 && it->sender < MAX_PLAYERS ? 1u << it->sender : 0;
+        if ((ordered && (held & bit)) ||
+            !eligible(it->type, it->sender, holdFlag, count, awaitedPlayer, ready)) {
+            if (ordered)
+                held |= bit;
             continue;
+        }
         const NetMessage message = std::move(*it);
         queue.erase(it);
         switch (message.type) {

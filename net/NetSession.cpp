@@ -272,7 +272,8 @@ struct NetSession::Impl {
             });
     }
 
-    void linkFailed(const std::shared_ptr<Link>& link) {
+    // By value: the caller may hand in the very member slot this empties.
+    void linkFailed(std::shared_ptr<Link> link) {
         link->close();
         if (!host) {
             lost = true;
