@@ -22,6 +22,12 @@ public:
     virtual void setMyChips(int32_t chips) = 0;
     // The main loop's frame.
     virtual void poll(int tick) = 0;
+
+    // The local player's messages from the table's panels: the sit-in answer (1 in, 0 out), the game
+    // master's removal of a player, and a betting choice with its amount (after which the incoming
+    // messages are held). Nothing is sent without a network game.
+    enum Move : int { MOVE_ANTE, MOVE_REMOVE_PLAYER, MOVE_BET };
+    virtual void sendMove(Move move, int32_t value, int32_t amount) = 0;
 };
 
 // Null when no network play is linked in.

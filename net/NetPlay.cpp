@@ -59,6 +59,23 @@ void NetPlay::poll(int tick) {
         theNetGame->poll(tick);
 }
 
+void NetPlay::sendMove(Move move, int32_t value, int32_t amount) {
+    PokerZARN* net = game();
+    if (!net)
+        return;
+    switch (move) {
+    case MOVE_ANTE:
+        net->sendAnte(value != 0);
+        break;
+    case MOVE_REMOVE_PLAYER:
+        net->sendMessage(REMOVE_PLAYER_MESSAGE, &value, sizeof value);
+        break;
+    case MOVE_BET:
+        net->sendBet(value, amount);
+        break;
+    }
+}
+
 bool NetPlay::wasGameRunning() {
     PokerZARN* net = game();
     return net && net->netSession() && net->netSession()->wasGameRunning() == 1;
@@ -115,6 +132,11 @@ void NetPlay::sendJoinState() {
 void NetPlay::sendDealMessage() {
     if (PokerZARN* net = game())
         net->sendDealMessage();
+}
+
+void NetPlay::sendDiscard(const int32_t flags[5]) {
+    if (PokerZARN* net = game())
+        net->sendDiscard(flags);
 }
 
 bool NetPlay::isConnected() {

@@ -16,6 +16,7 @@ public:
     int32_t myChips() const override;
     void setMyChips(int32_t chips) override;
     void poll(int tick) override;
+    void sendMove(Move move, int32_t value, int32_t amount) override;
 
     bool wasGameRunning() override;
     void holdMessages(int hold) override;
@@ -29,6 +30,7 @@ public:
     void sendDeckSync() override;
     void sendJoinState() override;
     void sendDealMessage() override;
+    void sendDiscard(const int32_t flags[5]) override;
     bool isConnected() override;
     void gameClose() override;
     void endGame() override;
