@@ -1,0 +1,211 @@
+// The program at a network table against a game master this test plays over 127.0.0.1: the waiting
+// room, the table with the remote seat, hands of 5 Card Draw dealt from the master's seed, the moves
+// of both sides, and chat lines both ways.
+#include "support/TableRoomGame.h"
+
+#include "net/ChatBox.h"
+#include "net/NetMessage.h"
+#include "net/NetPlay.h"
+#include "net/NetSession.h"
+#include "net/PokerZARN.h"
+#include "tableroom/ActionPanel.h"
+#include "tableroom/Deal5CardDrawScript.h"
+#include "tableroom/DrawPanel.h"
+#include "tableroom/Poker5CardDrawPlayScript.h"
+#include "tableroom/TablePanelCalls.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace tablegame;
+
+// Player 0: hosts, deals every hand from a fixed seed, antes in, checks or calls every bet, stands pat.
+struct ScriptedMaster {
+    std::unique_ptr<NetSession> session;
+    std::vector<NetMessage> received;
+    bool started = false;
+    bool movePending = false;
+    bool antePending = false;
+    int lastPhase = 0;
+    int hands = 0;
+    int32_t seed = 4242;
+
+    void send(int type, std::vector<int32_t> values) {
+        const auto frame = buildFrame(type, values.data(), values.size() * 4);
+        session->send(frame.data(), frame.size());
+    }
+    void sendChat(const std::string& text) {
+        const auto frame = buildFrame(CHAT_MESSAGE, text.c_str(), text.size() + 1);
+        session->send(frame.data(), frame.size());
+    }
+    void sync() {
+        send(SYNC_DECKS, {seed + hands});
+        send(DEALER_MESSAGE, {TableRoomGame::table() ? TableRoomGame::table()->getDealer() : 0});
+        ++hands;
+    }
+
+    // Called every step: takes the program's frames and answers what the program waits for.
+    void serve() {
+        session->pump();
+        uint8_t head[256];
+        while (session->peek(head, sizeof head, 1) >= 0) {
+            std::vector<uint8_t> frame(static_cast<size_t>(session->peek(head, sizeof head, 1)));
+            session->receive(frame.data(), int(frame.size()), 1);
+            NetMessage message;
+            if (readFrame(frame.data(), frame.size(), 1, message))
+                received.push_back(message);
+        }
+        if (session->gameConnectStatus() != NetSession::STATUS_RUNNING)
+            return;
+        if (!started) {
+            started = true;
+            send(CHIPS_MESSAGE, {50000});
+            sync();
+        }
+        auto* game = dynamic_cast<PokerZARN*>(theNetGame);
+        PokerTable* table = TableRoomGame::table();
+        if (!game || !table)
+            return;
+        Player* mine = table->getSeat(0);
+        if (mine && mine->anteDecided)
+            antePending = false;
+        if (mine && !mine->anteDecided && !antePending && table->isHandOver()) {
+            antePending = true;
+            send(ANTE_MESSAGE, {1});
+        }
+        Script* hand = TableRoomGame::room()->script ? TableRoomGame::room()->script->subScript : nullptr;
+        auto* play = dynamic_cast<Poker5CardDrawPlayScript*>(hand);
+        // What the program waits for: the sync of its deal, a move in an interval, or the draw.
+        const int phase = dynamic_cast<Deal5CardDrawScript*>(hand) ? 1
+                          : !play                                  ? 0
+                          : play->interval != 0                    ? 2
+                                                                   : 3;
+        if (game->isHeld() || phase != lastPhase)
+            movePending = false;
+        lastPhase = phase;
+        if (game->awaitedPlayer != 0 || game->isHeld() || movePending || phase == 0)
+            return;
+        movePending = true;
+        if (phase == 1)
+            sync();
+        else if (phase == 2)
+            send(BET_MESSAGE, {1, 0});
+        else
+            send(DISCARD_MESSAGE, {0, 0, 0, 0, 0});
+    }
+    int count(int type) const {
+        int n = 0;
+        for (const auto& message : received)
+            n += message.type == type ? 1 : 0;
+        return n;
+    }
+};
+
+class NetworkHandTest : public TableRoomGame {
+protected:
+    void SetUp() override {
+        TableRoomGame::SetUp();
+        setHandScriptMakers(nullptr, nullptr);
+        installNetworkPlay();
+        NetConnectParams params;
+        params.host = true;
+        params.name = "Master";
+        params.players = 2;
+        params.money = 4;
+        std::string error;
+        master.session = NetSession::open(params, error);
+        ASSERT_TRUE(master.session) << error;
+    }
+    void TearDown() override {
+        delete theNetGame;
+        TableRoomGame::TearDown();
+    }
+
+    // A step that serves the master while it waits.
+    void waitServing(const std::string& name, std::function<bool()> ready, uint64_t within = 120000) {
+        step(
+            name,
+            [this, ready] {
+                master.serve();
+                return ready();
+            },
+            [] {}, within);
+    }
+    // The human's keys as the panels ask for them, while the master serves.
+    void playTheHuman(const std::string& name, std::function<bool()> done) {
+        waitServing(name, [this, done] {
+            if (done())
+                return true;
+            RoomPoker* poker = room();
+            if (!poker || !table())
+                return false;
+            Player* me = table()->getSeat(1);
+            if (poker->actionPanel && poker->actionPanel->visible)
+                backend().character(backend().now, 'c');
+            else if (poker->drawPanel && poker->drawPanel->visible)
+                backend().character(backend().now, ' ');
+            else if (me && !me->anteDecided && table()->isHandOver())
+                backend().character(backend().now, 'a');
+            return false;
+        });
+    }
+
+    std::string settings() const {
+        return "Room=9020\nNetMode=Join\nNetAddress=127.0.0.1\nNetPort=" +
+               std::to_string(master.session->port()) + "\nNetName=Tester\n";
+    }
+
+    ScriptedMaster master;
+};
+
+} // namespace
+
+TEST_F(NetworkHandTest, HandsOfFiveCardDrawAgainstTheMasterWithChatBothWays) {
+    waitServing("the player is asked for", [] { return room() && (isModalUp() || tableBuilt()); });
+    step("the player offered is taken", [this] { chooseThePlayerOffered(); });
+    waitServing("the network table", [] { return tableBuilt() && table()->getSeat(0) && theChatBox; });
+    step("the table", [] {
+        ASSERT_TRUE(theNetGame);
+        EXPECT_EQ(theNetGame->myPlayer, 1);
+        EXPECT_EQ(table()->getSeat(0)->getKind(), PLAYER_REMOTE);
+        EXPECT_EQ(table()->getSeat(1)->getKind(), PLAYER_HUMAN);
+        EXPECT_EQ(table()->getSeat(1)->getMoney(), 50000) << "the Money option sets the local stack too";
+    });
+    int handsDone = 0;
+    for (int hand = 1; hand <= 3; ++hand) {
+        playTheHuman("hand " + std::to_string(hand) + " dealt",
+                     [] { return table() && !table()->isHandOver(); });
+        playTheHuman("hand " + std::to_string(hand) + " played", [] { return table()->isHandOver(); });
+        step("after hand " + std::to_string(hand), [&handsDone] {
+            ++handsDone;
+            const int32_t total = table()->getSeat(0)->getMoney() + table()->getSeat(1)->getMoney();
+            EXPECT_EQ(total, 100000) << "no chip is lost or made";
+            EXPECT_EQ(table()->getAnte(), 2500) << "a tenth of the stake between two players";
+        });
+    }
+    step("the master chats", [this] { master.sendChat("Master: good luck"); });
+    waitServing("the line arrives", [] { return theChatBox && theChatBox->lineCount() == 1; });
+    step("the human chats", [this] {
+        EXPECT_STREQ(theChatBox->line(0), "Master: good luck");
+        for (char key : std::string("\rhi there\r"))
+            backend().character(backend().now, key);
+    });
+    waitServing("the line goes out", [this] { return master.count(CHAT_MESSAGE) == 1; });
+    step("both lines", [this] {
+        EXPECT_STREQ(theChatBox->line(1), "Tester: hi there");
+        EXPECT_STREQ(reinterpret_cast<const char*>(master.received.back().payload.data()),
+                     "Tester: hi there");
+        EXPECT_GE(master.count(BET_MESSAGE), 3) << "the human's moves reach the master";
+        EXPECT_EQ(master.count(DISCARD_MESSAGE), 3);
+        EXPECT_EQ(master.count(ANTE_MESSAGE), 3);
+        saveFrame("network-table.png");
+    });
+    EXPECT_EQ(play(settings()), 0);
+    EXPECT_EQ(handsDone, 3);
+}
