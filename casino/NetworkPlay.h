@@ -25,8 +25,8 @@ public:
 
     // The local player's messages from the table's panels: the sit-in answer (1 in, 0 out), the game
     // master's removal of a player, and a betting choice with its amount (after which the incoming
-    // messages are held). Nothing is sent without a network game.
-    enum Move : int { MOVE_ANTE, MOVE_REMOVE_PLAYER, MOVE_BET };
+    // messages are held); and the Alt+digit sound played. Nothing is sent without a network game.
+    enum Move : int { MOVE_ANTE, MOVE_REMOVE_PLAYER, MOVE_BET, MOVE_SOUND };
     virtual void sendMove(Move move, int32_t value, int32_t amount) = 0;
 };
 

@@ -180,6 +180,11 @@ void PokerGame::pollNetwork() {
         networkPlay->poll(frameTick);
 }
 
+void PokerGame::playerSoundPlayed(int number) {
+    if (networkPlay)
+        networkPlay->sendMove(NetworkPlay::MOVE_SOUND, number, 0);
+}
+
 Game* PokerGame::create() {
     return new PokerGame;
 }

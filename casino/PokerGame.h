@@ -29,6 +29,7 @@ public:
     void changeRoom(int roomNumber) override;
 
     void pollNetwork() override;
+    void playerSoundPlayed(int number) override;
 
     void loadSettings();
     void saveSettings();

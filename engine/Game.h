@@ -32,6 +32,8 @@ public:
     virtual void changeRoom(int roomNumber);
     // The frame's network work, once the room has run.
     virtual void pollNetwork() {}
+    // An Alt+digit sound the user played, for the other players of a network game.
+    virtual void playerSoundPlayed(int) {}
 
     // The main loop; returns once a quit is settled.
     void run();

@@ -1,7 +1,6 @@
 #include "net/NetConnect.h"
 
 #include "engine/ProfileFile.h"
-#include "engine/Trace.h"
 #include "platform/MessageBox.h"
 
 #include <cstdlib>
@@ -85,7 +84,10 @@ void rememberConnectParams(ProfileFile* settings, const NetConnectParams& params
 std::unique_ptr<NetSession> openNetSession(ProfileFile* settings) {
     NetConnectParams params;
     if (!connectParamsFrom(settings, params)) {
-        trace("NetConnect: no network game is set up.\n");
+        platform::messageBox("No network game is set up. Name the host's port, or the host and port to join, "
+                             "in YARLO_NET or in POKER.INI (NetMode, NetAddress, NetPort).",
+                             "Network Error", platform::MessageBoxButtons::Ok,
+                             platform::MessageBoxIcon::Warning);
         return nullptr;
     }
     std::string error;

@@ -73,6 +73,9 @@ void NetPlay::sendMove(Move move, int32_t value, int32_t amount) {
     case MOVE_BET:
         net->sendBet(value, amount);
         break;
+    case MOVE_SOUND:
+        net->sendMessage(SOUND_MESSAGE, &value, sizeof value);
+        break;
     }
 }
 

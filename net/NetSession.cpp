@@ -12,6 +12,8 @@ namespace {
 // Between a member and the host: u32 body length, u8 kind, u8 player, body.
 constexpr size_t RECORD_HEADER = 6;
 constexpr size_t MAX_BODY = 512;
+// Frames of one sender the host keeps unread before it drops the sender.
+constexpr size_t BACKLOG_CAP = 4 * NetSession::QUEUE_CAP;
 
 enum RecordKind : uint8_t {
     RECORD_HELLO = 1,   // member to host: the member's name
@@ -320,9 +322,21 @@ struct NetSession::Impl {
             trace("NetSession: player %d sent a malformed record; dropped.\n", link->player);
             return false;
         }
+        if (waitingFrom(link->player) > BACKLOG_CAP) {
+            trace("NetSession: player %d sends faster than the game reads; dropped.\n", link->player);
+            return false;
+        }
         broadcast(RECORD_FRAME, uint8_t(link->player), record.body.data(), record.body.size(), link->player);
         advance();
         return true;
+    }
+
+    // The player's frames received and not yet read here.
+    size_t waitingFrom(int player) const {
+        size_t count = shown[player].size();
+        for (const Record& record : inbox)
+            count += record.kind == RECORD_FRAME && record.player == player ? 1 : 0;
+        return count;
     }
 
     void welcome(const std::shared_ptr<Link>& link) {
@@ -354,7 +368,7 @@ struct NetSession::Impl {
         }
         switch (record.kind) {
         case RECORD_FRAME:
-            if (!wholeFrame(record.body))
+            if (!wholeFrame(record.body) || inbox.size() > MAX_PLAYERS * BACKLOG_CAP)
                 return false;
             break;
         case RECORD_JOINED:

@@ -1,9 +1,12 @@
 #include "net/NetMessage.h"
+#include "net/NetConnect.h"
 #include "net/NetGame.h"
 #include "net/PokerZARN.h"
+#include "support/TableFakes.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -209,4 +212,42 @@ TEST(MessageGate, GameMasterOnlyMessagesAndRanges) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(PokerZARN::acceptable(c.message, 0, present, c.senderMoney), c.accepted);
     }
+}
+
+TEST(ConnectStep, AnswersComeFromTheEnvironmentBeforeTheSettingsAndAreRemembered) {
+    MemoryProfile settings;
+    NetConnectParams params;
+    unsetenv("YARLO_NET");
+    EXPECT_FALSE(connectParamsFrom(&settings, params)) << "nothing set up";
+
+    settings.values = {
+        {"NetMode", "Join"}, {"NetAddress", "10.0.0.5"}, {"NetPort", "5150"}, {"NetName", "Bob"}};
+    ASSERT_TRUE(connectParamsFrom(&settings, params));
+    EXPECT_FALSE(params.host);
+    EXPECT_EQ(params.address, "10.0.0.5");
+    EXPECT_EQ(params.port, 5150);
+    EXPECT_EQ(params.name, "Bob");
+
+    setenv("YARLO_NET", "host:6000", 1);
+    setenv("YARLO_NET_PLAYERS", "4", 1);
+    setenv("YARLO_NET_MONEY", "5", 1);
+    NetConnectParams hosting;
+    ASSERT_TRUE(connectParamsFrom(&settings, hosting));
+    EXPECT_TRUE(hosting.host);
+    EXPECT_EQ(hosting.port, 6000);
+    EXPECT_EQ(hosting.players, 4);
+    EXPECT_EQ(hosting.money, 5);
+    rememberConnectParams(&settings, hosting);
+    EXPECT_EQ(settings.values["NetMode"], "Host");
+    EXPECT_EQ(settings.values["NetPort"], "6000");
+    EXPECT_EQ(settings.values["NetPlayers"], "4");
+
+    for (const char* bad : {"join:", "join:6000", "serve:1"}) {
+        setenv("YARLO_NET", bad, 1);
+        NetConnectParams refused;
+        EXPECT_FALSE(connectParamsFrom(nullptr, refused)) << bad;
+    }
+    unsetenv("YARLO_NET");
+    unsetenv("YARLO_NET_PLAYERS");
+    unsetenv("YARLO_NET_MONEY");
 }

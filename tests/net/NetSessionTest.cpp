@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -50,6 +51,17 @@ struct RawPeer {
     ~RawPeer() {
         if (fd >= 0)
             ::close(fd);
+    }
+    // Whether the host has closed the connection (what it sent before is skipped).
+    bool closedByHost() {
+        uint8_t bytes[512];
+        for (;;) {
+            const ssize_t got = ::recv(fd, bytes, sizeof bytes, MSG_DONTWAIT);
+            if (got == 0)
+                return true;
+            if (got < 0)
+                return errno != EAGAIN && errno != EWOULDBLOCK;
+        }
     }
     void record(uint8_t kind, uint8_t player, const std::vector<uint8_t>& body) {
         std::vector<uint8_t> bytes = {uint8_t(body.size()),
@@ -228,4 +240,26 @@ TEST(NetSession, AFrameTheSenderClaimsForAnotherPlayerComesTaggedWithTheRealSend
     ASSERT_TRUE(net.until([&] { return member.peek(nullptr, 0, 2) >= 0; }));
     EXPECT_LT(member.peek(nullptr, 0, 0), 0);
     EXPECT_EQ(valueOf(take(member, 2)), 9);
+}
+
+TEST(NetSession, AMemberSendingFasterThanTheGameReadsIsDropped) {
+    Loopback net;
+    ASSERT_TRUE(net.open(2));
+    RawPeer raw(net.port);
+    raw.record(1, 0, {'F'});
+    NetSession& host = *net.members[0];
+    ASSERT_TRUE(net.until([&] { return host.gameConnectStatus() == NetSession::STATUS_NEW_PLAYER; }));
+    host.newPlayersIndex();
+    for (int i = 0; i < 1000; ++i)
+        raw.record(6, 2, chipsFrame(i));
+    // Nothing is read here: the backlog grows until the host drops the sender.
+    ASSERT_TRUE(net.until([&] { return raw.closedByHost(); }));
+    int kept = 0;
+    ASSERT_TRUE(net.until([&] {
+        while (host.peek(nullptr, 0, 2) >= 0 && take(host, 2).size())
+            ++kept;
+        return host.playerConnectStatus(2) == -1;
+    }));
+    EXPECT_LT(kept, 1000);
+    EXPECT_EQ(host.numberOfPlayers(), 2);
 }

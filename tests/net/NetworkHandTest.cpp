@@ -25,9 +25,14 @@ namespace {
 
 using namespace tablegame;
 
-// Player 0: hosts, deals every hand from a fixed seed, antes in, checks or calls every bet, stands pat.
+// A player this test plays: antes in, checks or calls every bet, stands pat. Player 0 also hosts and
+// deals every hand from a fixed seed; another may leave when the program first waits for it in a
+// given phase of the hand.
 struct ScriptedMaster {
     std::unique_ptr<NetSession> session;
+    int number = 0;
+    int leaveInPhase = -1;
+    bool gone = false;
     std::vector<NetMessage> received;
     bool started = false;
     bool movePending = false;
@@ -52,27 +57,37 @@ struct ScriptedMaster {
 
     // Called every step: takes the program's frames and answers what the program waits for.
     void serve() {
+        if (gone)
+            return;
         session->pump();
         uint8_t head[256];
-        while (session->peek(head, sizeof head, 1) >= 0) {
-            std::vector<uint8_t> frame(static_cast<size_t>(session->peek(head, sizeof head, 1)));
-            session->receive(frame.data(), int(frame.size()), 1);
-            NetMessage message;
-            if (readFrame(frame.data(), frame.size(), 1, message))
-                received.push_back(message);
+        for (int player = 0; player < NetSession::MAX_PLAYERS; ++player) {
+            int size;
+            while ((size = session->peek(head, sizeof head, player)) >= 0) {
+                std::vector<uint8_t> frame(static_cast<size_t>(size));
+                session->receive(frame.data(), size, player);
+                NetMessage message;
+                if (player == 1 && readFrame(frame.data(), frame.size(), 1, message))
+                    received.push_back(message);
+            }
+            session->playerConnectStatus(player);
         }
-        if (session->gameConnectStatus() != NetSession::STATUS_RUNNING)
+        const int status = session->gameConnectStatus();
+        if (status == NetSession::STATUS_NEW_PLAYER)
+            session->newPlayersIndex();
+        if (status != NetSession::STATUS_RUNNING && status != NetSession::STATUS_NEW_PLAYER)
             return;
         if (!started) {
             started = true;
             send(CHIPS_MESSAGE, {50000});
-            sync();
+            if (number == 0)
+                sync();
         }
         auto* game = dynamic_cast<PokerZARN*>(theNetGame);
         PokerTable* table = TableRoomGame::table();
         if (!game || !table)
             return;
-        Player* mine = table->getSeat(0);
+        Player* mine = table->getSeat(number);
         if (mine && mine->anteDecided)
             antePending = false;
         if (mine && !mine->anteDecided && !antePending && table->isHandOver()) {
@@ -89,8 +104,20 @@ struct ScriptedMaster {
         if (game->isHeld() || phase != lastPhase)
             movePending = false;
         lastPhase = phase;
-        if (game->awaitedPlayer != 0 || game->isHeld() || movePending || phase == 0)
+        if (leaveInPhase == 0 && mine) {
+            session->gameClose();
+            gone = true;
             return;
+        }
+        const int awaited = phase == 1 ? 0 : number;
+        if (game->awaitedPlayer != awaited || game->isHeld() || movePending || phase == 0 ||
+            (phase == 1 && number != 0))
+            return;
+        if (phase == leaveInPhase || leaveInPhase == 0) {
+            session->gameClose();
+            gone = true;
+            return;
+        }
         movePending = true;
         if (phase == 1)
             sync();
@@ -113,14 +140,30 @@ protected:
         TableRoomGame::SetUp();
         setHandScriptMakers(nullptr, nullptr);
         installNetworkPlay();
+    }
+    void host(int players) {
         NetConnectParams params;
         params.host = true;
         params.name = "Master";
-        params.players = 2;
+        params.players = players;
         params.money = 4;
         std::string error;
         master.session = NetSession::open(params, error);
         ASSERT_TRUE(master.session) << error;
+    }
+    // A third player, joining once the program has.
+    void thirdPlayerLeavingIn(int phase) {
+        third.number = 2;
+        third.leaveInPhase = phase;
+        waitServing("the program joins", [this] { return master.session->numberOfPlayers() == 2; });
+        step("the third player joins", [this] {
+            NetConnectParams params;
+            params.port = master.session->port();
+            params.name = "Leaver";
+            std::string error;
+            third.session = NetSession::open(params, error);
+            ASSERT_TRUE(third.session) << error;
+        });
     }
     void TearDown() override {
         delete theNetGame;
@@ -133,6 +176,8 @@ protected:
             name,
             [this, ready] {
                 master.serve();
+                if (third.session)
+                    third.serve();
                 return ready();
             },
             [] {}, within);
@@ -161,12 +206,16 @@ protected:
                std::to_string(master.session->port()) + "\nNetName=Tester\n";
     }
 
+    void playWithAPlayerLeavingIn(int phase);
+
     ScriptedMaster master;
+    ScriptedMaster third;
 };
 
 } // namespace
 
 TEST_F(NetworkHandTest, HandsOfFiveCardDrawAgainstTheMasterWithChatBothWays) {
+    host(2);
     waitServing("the player is asked for", [] { return room() && (isModalUp() || tableBuilt()); });
     step("the player offered is taken", [this] { chooseThePlayerOffered(); });
     waitServing("the network table", [] { return tableBuilt() && table()->getSeat(0) && theChatBox; });
@@ -191,16 +240,22 @@ TEST_F(NetworkHandTest, HandsOfFiveCardDrawAgainstTheMasterWithChatBothWays) {
     }
     step("the master chats", [this] { master.sendChat("Master: good luck"); });
     waitServing("the line arrives", [] { return theChatBox && theChatBox->lineCount() == 1; });
-    step("the human chats", [this] {
+    step("the human chats and plays a sound", [this] {
         EXPECT_STREQ(theChatBox->line(0), "Master: good luck");
         for (char key : std::string("\rhi there\r"))
             backend().character(backend().now, key);
+        backend().systemKey(backend().now, '5');
     });
-    waitServing("the line goes out", [this] { return master.count(CHAT_MESSAGE) == 1; });
+    waitServing("the line and the sound go out",
+                [this] { return master.count(CHAT_MESSAGE) == 1 && master.count(SOUND_MESSAGE) == 1; });
     step("both lines", [this] {
         EXPECT_STREQ(theChatBox->line(1), "Tester: hi there");
-        EXPECT_STREQ(reinterpret_cast<const char*>(master.received.back().payload.data()),
-                     "Tester: hi there");
+        for (const NetMessage& message : master.received) {
+            if (message.type == CHAT_MESSAGE)
+                EXPECT_STREQ(reinterpret_cast<const char*>(message.payload.data()), "Tester: hi there");
+            if (message.type == SOUND_MESSAGE)
+                EXPECT_EQ(message.intAt(0), 9207);
+        }
         EXPECT_GE(master.count(BET_MESSAGE), 3) << "the human's moves reach the master";
         EXPECT_EQ(master.count(DISCARD_MESSAGE), 3);
         EXPECT_EQ(master.count(ANTE_MESSAGE), 3);
@@ -208,4 +263,39 @@ TEST_F(NetworkHandTest, HandsOfFiveCardDrawAgainstTheMasterWithChatBothWays) {
     });
     EXPECT_EQ(play(settings()), 0);
     EXPECT_EQ(handsDone, 3);
+}
+
+// A player who leaves between hands, at its betting turn or at its draw: the hand goes on without
+// it (its turns fold), nothing is lost from the stacks, and the next hand is dealt to the two left.
+void NetworkHandTest::playWithAPlayerLeavingIn(int phase) {
+    host(3);
+    thirdPlayerLeavingIn(phase);
+    waitServing("the player is asked for", [] { return room() && (isModalUp() || tableBuilt()); });
+    step("the player offered is taken", [this] { chooseThePlayerOffered(); });
+    waitServing("the network table", [] { return tableBuilt() && table()->getSeat(2); });
+    for (int hand = 1; hand <= 2; ++hand) {
+        playTheHuman("dealt", [] { return table() && !table()->isHandOver(); });
+        playTheHuman("played", [] { return table()->isHandOver(); });
+    }
+    step("after two hands", [this] {
+        EXPECT_TRUE(third.gone) << "the third player left where the test asked";
+        EXPECT_EQ(theNetGame->presentCount(), 2);
+        EXPECT_EQ(table()->getSeat(0)->getMoney() + table()->getSeat(1)->getMoney() +
+                      (table()->getSeat(2) ? table()->getSeat(2)->getMoney() : 0),
+                  150000)
+            << "every chip is on a seat";
+    });
+    EXPECT_EQ(play(settings()), 0);
+}
+
+TEST_F(NetworkHandTest, APlayerLeavingBetweenHandsLeavesTheOthersPlaying) {
+    playWithAPlayerLeavingIn(0);
+}
+
+TEST_F(NetworkHandTest, APlayerLeavingAtItsBettingTurnLeavesTheOthersPlaying) {
+    playWithAPlayerLeavingIn(2);
+}
+
+TEST_F(NetworkHandTest, APlayerLeavingAtItsDrawLeavesTheOthersPlaying) {
+    playWithAPlayerLeavingIn(3);
 }
