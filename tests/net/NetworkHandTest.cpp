@@ -251,10 +251,11 @@ TEST_F(NetworkHandTest, HandsOfFiveCardDrawAgainstTheMasterWithChatBothWays) {
     step("both lines", [this] {
         EXPECT_STREQ(theChatBox->line(1), "Tester: hi there");
         for (const NetMessage& message : master.received) {
-            if (message.type == CHAT_MESSAGE)
+            if (message.type == CHAT_MESSAGE) {
                 EXPECT_STREQ(reinterpret_cast<const char*>(message.payload.data()), "Tester: hi there");
-            if (message.type == SOUND_MESSAGE)
+            } else if (message.type == SOUND_MESSAGE) {
                 EXPECT_EQ(message.intAt(0), 9207);
+            }
         }
         EXPECT_GE(master.count(BET_MESSAGE), 3) << "the human's moves reach the master";
         EXPECT_EQ(master.count(DISCARD_MESSAGE), 3);
