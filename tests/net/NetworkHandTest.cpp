@@ -8,6 +8,7 @@
 #include "net/NetPlay.h"
 #include "net/NetSession.h"
 #include "net/PokerZARN.h"
+#include "platform/MessageBox.h"
 #include "tableroom/ActionPanel.h"
 #include "tableroom/Deal5CardDrawScript.h"
 #include "tableroom/DrawPanel.h"
@@ -299,4 +300,19 @@ TEST_F(NetworkHandTest, APlayerLeavingAtItsBettingTurnLeavesTheOthersPlaying) {
 
 TEST_F(NetworkHandTest, APlayerLeavingAtItsDrawLeavesTheOthersPlaying) {
     playWithAPlayerLeavingIn(3);
+}
+
+// No host at the port: the user is told, the network game goes and the table plays offline.
+TEST_F(NetworkHandTest, AHostThatCannotBeReachedLeadsToTheTableOffline) {
+    host(2);
+    const std::string port = std::to_string(master.session->port());
+    master.session.reset();
+    platform::scriptMessageBoxAnswer(platform::MessageBoxAnswer::Ok);
+    waitFor("the table", [] { return room() && (isModalUp() || tableBuilt()); });
+    step("offline", [] {
+        EXPECT_EQ(theNetGame, nullptr);
+        EXPECT_EQ(room()->networkMode, 0);
+        EXPECT_EQ(lastBox().rfind("Network Error: Cannot reach 127.0.0.1:", 0), 0u) << lastBox();
+    });
+    EXPECT_EQ(play("Room=9020\nNetMode=Join\nNetAddress=127.0.0.1\nNetPort=" + port + "\n"), 0);
 }
