@@ -1,6 +1,7 @@
 #include "net/NetConnect.h"
 
 #include "engine/ProfileFile.h"
+#include "platform/FormDialog.h"
 #include "platform/MessageBox.h"
 
 #include <cstdlib>
@@ -70,6 +71,27 @@ bool connectParamsFrom(ProfileFile* settings, NetConnectParams& params) {
     return fromEnvironment(params) || fromSettings(settings, params);
 }
 
+bool askConnectParams(NetConnectParams& params) {
+    std::vector<platform::FormField> fields = {
+        {"Host (H) or join (J) a game", params.host ? "H" : "J", 1, false},
+        {"Host address to join", params.address, 63, false},
+        {"Port", params.port ? std::to_string(params.port) : "5150", 5, true},
+        {"Your name", params.name, size_t(NetSession::NAME_SIZE - 1), false},
+        {"Players to wait for (host)", std::to_string(params.players), 1, true},
+        {"Money option (host)", params.money ? std::to_string(params.money) : "", 1, true},
+    };
+    if (!platform::formDialog("Network Game", fields))
+        return false;
+    const char mode = fields[0].value.empty() ? 'J' : fields[0].value[0];
+    params.host = mode == 'h' || mode == 'H';
+    params.address = fields[1].value.empty() ? "127.0.0.1" : fields[1].value;
+    params.port = uint16_t(intFrom(fields[2].value.c_str(), 0));
+    params.name = fields[3].value;
+    params.players = std::clamp(intFrom(fields[4].value.c_str(), 2), 1, NetSession::MAX_PLAYERS);
+    params.money = intFrom(fields[5].value.c_str(), 0);
+    return params.host || params.port != 0;
+}
+
 void rememberConnectParams(ProfileFile* settings, const NetConnectParams& params) {
     if (!settings)
         return;
@@ -83,13 +105,13 @@ void rememberConnectParams(ProfileFile* settings, const NetConnectParams& params
 
 std::unique_ptr<NetSession> openNetSession(ProfileFile* settings) {
     NetConnectParams params;
-    if (!connectParamsFrom(settings, params)) {
-        platform::messageBox("No network game is set up. Name the host's port, or the host and port to join, "
-                             "in YARLO_NET or in POKER.INI (NetMode, NetAddress, NetPort).",
-                             "Network Error", platform::MessageBoxButtons::Ok,
-                             platform::MessageBoxIcon::Warning);
+    // The environment answers for scripts; else the form asks, with the last answers filled in,
+    // unless the settings say not to ask (NetAsk=0).
+    const bool fromScript = fromEnvironment(params);
+    const bool remembered = !fromScript && fromSettings(settings, params);
+    const bool ask = !fromScript && !(remembered && settings && settings->getInt("NetAsk", 1) == 0);
+    if (ask && !askConnectParams(params))
         return nullptr;
-    }
     std::string error;
     auto session = NetSession::open(params, error);
     if (!session) {

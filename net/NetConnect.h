@@ -10,7 +10,12 @@ class ProfileFile;
 // YARLO_NET_PLAYERS, YARLO_NET_MONEY) when it names them, else from the settings file (NetMode
 // "Host" or "Join", NetAddress, NetPort, NetName, NetPlayers, NetMoney); false without any.
 bool connectParamsFrom(ProfileFile* settings, NetConnectParams& params);
+// The connection form, filled with the answers given; false when the user cancels or no form can
+// be shown.
+bool askConnectParams(NetConnectParams& params);
 // The answers kept in the settings file for next time.
 void rememberConnectParams(ProfileFile* settings, const NetConnectParams& params);
-// The whole step: the answers, then the session; null (told to the user) when there is none.
+// The whole step: the answers (the environment's, else the form's, which the settings fill and
+// NetAsk=0 in them skips), then the session; null when there is none (a failure is told to the user,
+// a cancelled form is not).
 std::unique_ptr<NetSession> openNetSession(ProfileFile* settings);

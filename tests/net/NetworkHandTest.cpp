@@ -3,11 +3,14 @@
 // of both sides, and chat lines both ways.
 #include "support/TableRoomGame.h"
 
+#include "engine/IniFile.h"
+#include "engine/PokerApp.h"
 #include "net/ChatBox.h"
 #include "net/NetMessage.h"
 #include "net/NetPlay.h"
 #include "net/NetSession.h"
 #include "net/PokerZARN.h"
+#include "platform/FormDialog.h"
 #include "platform/MessageBox.h"
 #include "tableroom/ActionPanel.h"
 #include "tableroom/Deal5CardDrawScript.h"
@@ -202,9 +205,15 @@ protected:
         });
     }
 
+    static std::string readSetting(const char* key) {
+        char text[128] = {};
+        if (theApp && theApp->settings)
+            theApp->settings->getString(key, "", text, sizeof text);
+        return text;
+    }
     std::string settings() const {
         return "Room=9020\nNetMode=Join\nNetAddress=127.0.0.1\nNetPort=" +
-               std::to_string(master.session->port()) + "\nNetName=Tester\n";
+               std::to_string(master.session->port()) + "\nNetName=Tester\nNetAsk=0\n";
     }
 
     void playWithAPlayerLeavingIn(int phase);
@@ -314,5 +323,26 @@ TEST_F(NetworkHandTest, AHostThatCannotBeReachedLeadsToTheTableOffline) {
         EXPECT_EQ(room()->networkMode, 0);
         EXPECT_EQ(lastBox().rfind("Network Error: Cannot reach 127.0.0.1:", 0), 0u) << lastBox();
     });
-    EXPECT_EQ(play("Room=9020\nNetMode=Join\nNetAddress=127.0.0.1\nNetPort=" + port + "\n"), 0);
+    EXPECT_EQ(play("Room=9020\nNetMode=Join\nNetAddress=127.0.0.1\nNetPort=" + port + "\nNetAsk=0\n"), 0);
+}
+
+// Without answers from the environment the form asks, filled with the last ones; what the user types
+// is used and remembered.
+TEST_F(NetworkHandTest, TheConnectionFormAsksAndRemembersTheAnswers) {
+    waitFor("the form", [] { return platform::isFormDialogUp(); });
+    step("the user hosts a game for one as Ann", [this] {
+        saveFrame("connection-form.png");
+        const std::string keys = std::string("\bH\t\t\b\b\b\b\b0\tAnn\t\b1\r");
+        for (char key : keys)
+            backend().character(backend().now, key);
+    });
+    waitFor("the network table", [] { return tableBuilt() || (room() && isModalUp()); });
+    step("the answers", [this] {
+        ASSERT_TRUE(theNetGame);
+        EXPECT_STREQ(theNetGame->playerName(0), "Ann");
+        EXPECT_EQ(readSetting("NetMode"), "Host");
+        EXPECT_EQ(readSetting("NetName"), "Ann");
+        EXPECT_EQ(readSetting("NetPlayers"), "1");
+    });
+    EXPECT_EQ(play("Room=9020\nNetMode=Join\nNetAddress=10.1.1.1\nNetPort=77\n"), 0);
 }
