@@ -1,5 +1,6 @@
 #include "casino/PokerGame.h"
 
+#include "casino/NetworkPlay.h"
 #include "casino/RoomAtm.h"
 #include "casino/RoomCredits.h"
 #include "casino/RoomEmpty.h"
@@ -116,8 +117,8 @@ void PokerGame::changeRoom(int roomNumber) {
         room = new RoomExit;
         break;
     case ROOM_POKER_ZARN:
-        // These rooms are not built yet: their menus lead back to the table or out.
-        room = new RoomEmpty(0, MENU_NETWORK);
+        // Without network play linked in, its menu leads back to the table or out.
+        room = networkPlay ? networkPlay->makeWaitingRoom() : new RoomEmpty(0, MENU_NETWORK);
         break;
     case ROOM_ATM:
         room = new RoomAtm;
@@ -171,6 +172,16 @@ int16_t PokerGame::choosePlayer(const char* playerName) {
         file->writeString("LastPlayer", currentPlayerName);
     playerNotChosen = 0;
     return slot;
+}
+
+void PokerGame::pollNetwork() {
+    if (networkPlay)
+        networkPlay->poll(frameTick);
+}
+
+void PokerGame::playerSoundPlayed(int number) {
+    if (networkPlay)
+        networkPlay->sendMove(NetworkPlay::MOVE_SOUND, number, 0);
 }
 
 Game* PokerGame::create() {

@@ -28,6 +28,9 @@ public:
     // the Hall of Fame or Shame is sent to the table instead of the ATM.
     void changeRoom(int roomNumber) override;
 
+    void pollNetwork() override;
+    void playerSoundPlayed(int number) override;
+
     void loadSettings();
     void saveSettings();
     // The "ColorScheme" setting, 0 to 3.

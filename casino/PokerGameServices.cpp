@@ -1,5 +1,7 @@
 #include "casino/PokerGameServices.h"
 
+#include "casino/NetworkPlay.h"
+
 #include "casino/PokerGame.h"
 #include "engine/IniFile.h"
 #include "engine/PokerApp.h"
@@ -54,4 +56,29 @@ SavedTableRecord* PokerGameServices::takeSavedGame(int16_t slot) {
 
 void PokerGameServices::savedTableAccepted(const SavedTableRecord& record) {
     game.playerDatabase.savedGameAccepted(record);
+}
+
+bool PokerGameServices::netGameExists() const {
+    return networkPlay && networkPlay->tableNetwork();
+}
+
+int32_t PokerGameServices::netMyPlayer() const {
+    return networkPlay ? networkPlay->myPlayer() : 0;
+}
+
+const char* PokerGameServices::netPlayerName(int32_t place) const {
+    return networkPlay ? networkPlay->playerName(place) : "";
+}
+
+int32_t PokerGameServices::networkStartingStake() const {
+    return networkPlay ? networkPlay->startingStake() : 5000;
+}
+
+int32_t PokerGameServices::myChips() const {
+    return networkPlay ? networkPlay->myChips() : 0;
+}
+
+void PokerGameServices::setMyChips(int32_t chips) {
+    if (networkPlay)
+        networkPlay->setMyChips(chips);
 }

@@ -25,13 +25,13 @@ public:
     SavedTableRecord* takeSavedGame(int16_t slot) override;
     void savedTableAccepted(const SavedTableRecord& record) override;
 
-    // No network game exists yet: the table plays offline.
-    bool netGameExists() const override { return false; }
-    int32_t netMyPlayer() const override { return 0; }
-    const char* netPlayerName(int32_t) const override { return ""; }
-    int32_t networkStartingStake() const override { return 5000; }
-    int32_t myChips() const override { return 0; }
-    void setMyChips(int32_t) override {}
+    // Network play, when it is linked in (offline otherwise).
+    bool netGameExists() const override;
+    int32_t netMyPlayer() const override;
+    const char* netPlayerName(int32_t place) const override;
+    int32_t networkStartingStake() const override;
+    int32_t myChips() const override;
+    void setMyChips(int32_t chips) override;
 
 private:
     PokerGame& game;

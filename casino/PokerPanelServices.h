@@ -16,11 +16,11 @@ public:
     void setCardSpeed(int32_t speed) override;
     void setAttitude(int32_t attitude) override;
 
-    // No network game exists yet: nobody is master and nothing is sent.
-    int32_t netGameMaster() const override { return 8; }
-    void sendAnteChoice(int32_t) override {}
-    void sendRemovePlayer(int32_t) override {}
-    void sendBet(int32_t, int32_t) override {}
+    // Through network play when it is linked in; offline nobody is master and nothing is sent.
+    int32_t netGameMaster() const override;
+    void sendAnteChoice(int32_t sitIn) override;
+    void sendRemovePlayer(int32_t player) override;
+    void sendBet(int32_t choice, int32_t amount) override;
 
 private:
     PokerGame& game;

@@ -1,5 +1,6 @@
 #include "casino/PokerShellServices.h"
 
+#include "casino/NetworkPlay.h"
 #include "casino/PokerGame.h"
 #include "engine/DialogPanel.h"
 #include "engine/ProfileFile.h"
@@ -8,6 +9,10 @@
 
 CasinoServices& PokerShellServices::casino() {
     return game.services;
+}
+
+TableNetwork* PokerShellServices::network() {
+    return networkPlay ? networkPlay->tableNetwork() : nullptr;
 }
 
 PanelServices* PokerShellServices::panelServices() {

@@ -11,8 +11,8 @@ public:
     ~PokerShellServices() override = default;
 
     CasinoServices& casino() override;
-    // No network game exists yet: the table plays offline.
-    TableNetwork* network() override { return nullptr; }
+    // The network game while one exists (offline without network play).
+    TableNetwork* network() override;
     PanelServices* panelServices() override;
 
     int32_t getBank(int16_t slot) override;

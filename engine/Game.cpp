@@ -87,7 +87,7 @@ void Game::run() {
         }
         if (currentRoom)
             currentRoom->update();
-        // The network game is polled here once it exists.
+        pollNetwork();
         if (theApp) {
             theApp->idle();
             theApp->paceFrame();

@@ -30,6 +30,10 @@ public:
 
     // The teardown of the current room; the game object's override builds the new one.
     virtual void changeRoom(int roomNumber);
+    // The frame's network work, once the room has run.
+    virtual void pollNetwork() {}
+    // An Alt+digit sound the user played, for the other players of a network game.
+    virtual void playerSoundPlayed(int) {}
 
     // The main loop; returns once a quit is settled.
     void run();

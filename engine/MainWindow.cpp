@@ -451,8 +451,10 @@ void mainWindowProc(platform::Window& window, const platform::Message& message) 
         break;
     case platform::MessageKind::SystemKey:
         // Alt with a digit: the ten sound keys, 9202 to 9211.
-        if (message.code >= '0' && message.code <= '9' && theGame && theGame->soundCue)
+        if (message.code >= '0' && message.code <= '9' && theGame && theGame->soundCue) {
             theGame->soundCue->play(9154 + message.code, -1, nullptr);
+            theGame->playerSoundPlayed(9154 + message.code);
+        }
         break;
     case platform::MessageKind::Move:
         // Where the client area is on the screen; panels are placed from it.

@@ -92,6 +92,8 @@ bool pumpModalLoop(ModalInput handle);
 
 // Draws the message box that is up, if any, over the frame.
 void drawMessageBox(Canvas& canvas);
+// Draws the form that is up, if any, over the frame.
+void drawFormDialog(Canvas& canvas);
 // The chrome that message boxes and the help window share.
 void drawCaptionBand(Canvas& canvas, const Rect& caption, const std::string& text);
 // framed: the button Enter chooses; down: pressed with the mouse over it.

@@ -77,6 +77,7 @@ void composeImage(PlatformState& s) {
     drawHelpWindow(canvas);
     if (s.menuBar)
         s.menuBar->drawOpenMenus(canvas, band);
+    drawFormDialog(canvas);
     drawMessageBox(canvas);
 }
 

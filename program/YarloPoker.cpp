@@ -3,6 +3,7 @@
 #include "casino/PokerGame.h"
 #include "engine/Globals.h"
 #include "engine/Startup.h"
+#include "net/NetPlay.h"
 #include "tableroom/MenuCommands.h"
 #include "tableroom/TableMenus.h"
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
     registerTableMenus();
     platform::setClassMenu(MENU_TABLE);
     platform::setCommandHandler(handleMenuCommand);
+    installNetworkPlay();
     scriptAutoQuit();
 
     std::string commandLine;

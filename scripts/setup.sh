@@ -11,6 +11,7 @@ YARLO_PACKAGES=(
   libpng-dev
   flite1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libasio-dev
   clang-format
   xvfb xauth
 )

@@ -1,8 +1,10 @@
 #include "tableroom/HandScripts.h"
 
+#include "tableroom/Deal5CardDrawScript.h"
 #include "tableroom/DealBoardScript.h"
 #include "tableroom/DealDrawScript.h"
 #include "tableroom/DealStudScript.h"
+#include "tableroom/Poker5CardDrawPlayScript.h"
 #include "tableroom/PokerBoardPlayScript.h"
 #include "tableroom/PokerDrawPlayScript.h"
 #include "tableroom/PokerStudPlayScript.h"
@@ -22,25 +24,31 @@ void setHandScriptMakers(HandScriptMaker deal, HandScriptMaker play) {
 Script* makeDealScript(GameFamily family) {
     if (dealStandIn)
         return dealStandIn(family);
-    if (family == FAMILY_BOARD)
-        return new DealBoardScript;
-    if (family == FAMILY_STUD)
-        return new DealStudScript;
-    if (family == FAMILY_DRAW)
+    switch (family) {
+    case FAMILY_NETWORK_DRAW:
+        return new Deal5CardDrawScript;
+    case FAMILY_DRAW:
         return new DealDrawScript;
-    // The network game's own deal script, Deal5CardDrawScript, comes with network play.
+    case FAMILY_STUD:
+        return new DealStudScript;
+    case FAMILY_BOARD:
+        return new DealBoardScript;
+    }
     return nullptr;
 }
 
 Script* makePlayScript(GameFamily family) {
     if (playStandIn)
         return playStandIn(family);
-    if (family == FAMILY_BOARD)
-        return new PokerBoardPlayScript;
-    if (family == FAMILY_STUD)
-        return new PokerStudPlayScript;
-    if (family == FAMILY_DRAW)
+    switch (family) {
+    case FAMILY_NETWORK_DRAW:
+        return new Poker5CardDrawPlayScript;
+    case FAMILY_DRAW:
         return new PokerDrawPlayScript;
-    // The network game's own play script, Poker5CardDrawPlayScript, comes with network play.
+    case FAMILY_STUD:
+        return new PokerStudPlayScript;
+    case FAMILY_BOARD:
+        return new PokerBoardPlayScript;
+    }
     return nullptr;
 }

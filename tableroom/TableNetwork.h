@@ -25,6 +25,9 @@ public:
     virtual void sendDeckSync() = 0;
     virtual void sendJoinState() = 0;
     virtual void sendDealMessage() = 0;
+    // The local player's discard (DISCARD_MESSAGE: five flags by card position); the incoming
+    // messages are held after it.
+    virtual void sendDiscard(const int32_t flags[5]) = 0;
     // Connected to the network service (NET_CONNECTED).
     virtual bool isConnected() = 0;
     virtual void gameClose() = 0;
