@@ -15,6 +15,7 @@
 #include "tableroom/DrawSteps.h"
 #include "tableroom/DrawTurnRules.h"
 #include "tableroom/NetworkMailbox.h"
+#include "tableroom/RoomDrawChoice.h"
 #include "tableroom/RoomTurnPanels.h"
 #include "tableroom/TableNetwork.h"
 
