@@ -121,6 +121,32 @@ TEST(StudHandsTest, SplitCardsTakeTheSplitShareByEachGamesRule) {
     }
 }
 
+// 7 Card Stud Hi-Lo: the wheel is a straight for high and the best low, so it takes both halves.
+TEST(StudHandsTest, HiLoWheelScoopsBothHalves) {
+    StudHands hands(GAME_7_CARD_STUD_HI_LO, 5, 2, 5);
+    hands.table->setAnte(5);
+    hands.rig({studCard(CARD_RANK_ACE, SUIT_HEARTS), studCard(CARD_RANK_KING, SUIT_HEARTS),
+               studCard(CARD_RANK_TWO, SUIT_DIAMONDS), studCard(CARD_RANK_KING, SUIT_CLUBS),
+               studCard(CARD_RANK_THREE, SUIT_CLUBS), studCard(CARD_RANK_QUEEN, SUIT_SPADES),
+               studCard(CARD_RANK_FOUR, SUIT_SPADES), studCard(CARD_RANK_JACK, SUIT_DIAMONDS),
+               studCard(CARD_RANK_FIVE, SUIT_HEARTS), studCard(CARD_RANK_EIGHT, SUIT_HEARTS),
+               studCard(CARD_RANK_KING, SUIT_DIAMONDS), studCard(CARD_RANK_SEVEN, SUIT_DIAMONDS),
+               studCard(CARD_RANK_NINE, SUIT_CLUBS), studCard(CARD_RANK_SIX, SUIT_SPADES)});
+    int16_t clipClass = -1;
+    int32_t clipSeat = -1;
+    ASSERT_TRUE(hands.playHand([&](int state) {
+        if (state == S::HAND_END_CLIP) {
+            clipClass = studHand().clipClass;
+            clipSeat = studHand().clipSeat;
+        }
+    }));
+    const int wheel = hands.table->getDealer() == 0 ? 1 : 0;
+    EXPECT_EQ(hands.seat(wheel).getMoney(), 10);
+    EXPECT_EQ(hands.seat(1 - wheel).getMoney(), 0);
+    EXPECT_EQ(clipClass, HAND_END_SCOOP);
+    EXPECT_EQ(clipSeat, wheel);
+}
+
 // Baseball with seats that anted all they had: the four fours face up on the first street go to one
 // seat as extra cards, one after the other, and the deck runs out before the last card.
 TEST(StudHandsTest, BaseballFoursEarnExtraCardsAndTheDeckRunningOutRedeals) {
