@@ -197,6 +197,7 @@ PotResult BettingTurn::raise(int classifyOnly, int32_t units) {
     BettingPot& pot = table().pot;
     state.moneyUnits = seat.getMoney() / unit();
     const int32_t owed = pot.amountToCall();
+    raised = false;
     if (owed >= state.moneyUnits)
         return call(classifyOnly);
     const bool explicitAmount = units > 0;
@@ -209,12 +210,14 @@ PotResult BettingTurn::raise(int classifyOnly, int32_t units) {
             state.clipClass = ACTION_CLASS_ALL_IN;
             return POT_CLASSIFIED;
         }
+        raised = true;
         return payAllIn(seat, &BettingPot::raiseAllIn, state.moneyUnits - owed);
     }
     if (classifyOnly) {
         state.clipClass = ACTION_CLASS_RAISE;
         return POT_CLASSIFIED;
     }
+    raised = true;
     pay(seat, owed + units, LABEL_RAISE, units);
     const PotResult result = pot.raise(units);
     table().updatePot((owed + units) * unit());
@@ -515,7 +518,7 @@ void BettingTurn::perform(Script& script) {
         break;
     case AI_RAISE:
         state.potResult = raise(0, units);
-        if (ableBefore > 2 && state.clipClass != ACTION_CLASS_CALL)
+        if (ableBefore > 2 && raised)
             ++cappedRaises;
         t.playChipSound();
         break;

@@ -174,6 +174,8 @@ private:
     int32_t clipFor(int16_t clipClass) const;
 
     TurnPanels* panels_ = nullptr;
+    // The last raise routine raised (it may have called instead).
+    bool raised = false;
 };
 
 // The seat the pot's index names (the current seat stays for results that name none).

@@ -13,9 +13,16 @@ BoardHand boardHand;
 
 namespace {
 
-const bool registered = registerGlobalsReset([] { boardHand = BoardHand{}; });
+BoardDecisionStandIn decisionStandIn = nullptr;
+
+const bool registered = registerGlobalsReset([] {
+    boardHand = BoardHand{};
+    decisionStandIn = nullptr;
+});
 
 AiAction decideBoard(const BettingTurnState& turn) {
+    if (decisionStandIn)
+        return decisionStandIn(turn);
     const auto round = int16_t(turn.round);
     const auto dealtIn = int16_t(turn.dealtIn);
     const auto stillIn = int16_t(turn.stillIn);
@@ -81,6 +88,10 @@ int32_t boardReactionClip(const BettingTurnState& turn, int16_t clipClass) {
 } // namespace
 
 const BettingTurnRules BOARD_TURN_RULES = {decideBoard, boardLateRound, nullptr, boardReactionClip, nullptr};
+
+void setBoardDecisionStandIn(BoardDecisionStandIn decide) {
+    decisionStandIn = decide;
+}
 
 bool boardDealsCommunityCards(const PokerTable& table) {
     return table.getDealKind() != DEAL_CINCINNATI && table.getDealKind() != DEAL_CRISS_CROSS;

@@ -26,6 +26,11 @@ extern BoardHand boardHand;
 // reaction clip of an action.
 extern const BettingTurnRules BOARD_TURN_RULES;
 
+// A decision that stands in for the board games' own while set (the simulations' quick hands);
+// null gives the games their own again.
+using BoardDecisionStandIn = AiAction (*)(const BettingTurnState& turn);
+void setBoardDecisionStandIn(BoardDecisionStandIn decide);
+
 // Texas Hold'em and the Omaha games deal a board; Cincinnati and Criss Cross turn one laid out.
 bool boardDealsCommunityCards(const PokerTable& table);
 // The last betting round's round counter: 5, Cincinnati 4.

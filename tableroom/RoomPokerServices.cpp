@@ -134,8 +134,11 @@ void RoomPokerServices::setDealPanelAtm(bool enabled) {
 }
 
 void RoomPokerServices::openDealersChoicePanel() {
+    // Without the panel the human passes the deal on rather than leave the hand cycle waiting.
     if (room.dealersChoicePanel)
         room.dealersChoicePanel->open();
+    else
+        ::openDealPanel(room.dealPanel);
 }
 
 void RoomPokerServices::showHighScorePanel(const HighScoreRows& rows) {

@@ -1,0 +1,588 @@
+#include "support/HandSimulation.h"
+
+#include "support/ReferenceEvaluator.h"
+#include "support/TableFakes.h"
+
+#include "cards/PlayingCard.h"
+#include "engine/Game.h"
+#include "engine/Globals.h"
+#include "engine/RandomPool.h"
+#include "engine/Script.h"
+#include "table/Player.h"
+#include "tableroom/BoardHand.h"
+#include "tableroom/HandScripts.h"
+#include "tableroom/PokerBoardPlayScript.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const BettingTurn* boardPlayTurn(Script& play) {
+    auto* script = dynamic_cast<PokerBoardPlayScript*>(&play);
+    return script ? &script->turn : nullptr;
+}
+
+// Any action at all, often one the pot must mend (a check while owing, a raise past the cap).
+AiAction quickDecision(const BettingTurnState&) {
+    static constexpr AiAction ACTIONS[10] = {AI_FOLD, AI_CHECK, AI_CHECK, AI_CALL,  AI_CALL,
+                                             AI_CALL, AI_BET,   AI_RAISE, AI_RAISE, AI_CALL};
+    return ACTIONS[randomBelow(10)];
+}
+
+void useQuickBoardDecisions(bool on) {
+    setBoardDecisionStandIn(on ? quickDecision : nullptr);
+}
+
+const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, useQuickBoardDecisions,
+                                      HandSimulation::referenceBoardWinners};
+
+// The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
+class HandCycle : public Script {
+public:
+    explicit HandCycle(PokerTable*& table) : table(table) {}
+    void run(int newState) override {
+        Script::run(newState);
+        switch (newState) {
+        case 0:
+            handDone = false;
+            table->startDeal(); // makes the deal script this one's sub-script
+            break;
+        case 1:
+            setSubScript(makePlayScript(table->getFamily()));
+            break;
+        default:
+            handDone = true;
+            break;
+        }
+    }
+    void newHand() {
+        handDone = false;
+        setState(-1);
+        waitTicks(0);
+    }
+    PokerTable*& table;
+    bool handDone = false;
+};
+
+// Cards arrive at once; the deal goes to the hand cycle.
+class SimulationRoom : public FakeRoom {
+public:
+    void startDealScript(GameFamily family) override {
+        if (cycle)
+            cycle->setSubScript(makeDealScript(family));
+    }
+    CardMotion* beginCardMotion(Script* script) override {
+        cueScript(script);
+        return nullptr;
+    }
+    void moveCard(CardMotion*, PlayingCard&, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+    void playSound(int32_t) override {}
+    void applyMenuMarks(const MenuMarks&) override {}
+    void setWaitCursor(bool on) override { waitDepth += on ? 1 : -1; }
+    HandCycle* cycle = nullptr;
+    int waitDepth = 0;
+};
+
+std::vector<CardCode> codes(const CardList& cards) {
+    return std::vector<CardCode>(cards.cards, cards.cards + cards.count);
+}
+
+constexpr EvaluatorSwitches HIGH = {true, true, true, true};
+constexpr EvaluatorSwitches OMAHA_LOW = {false, false, true, false};
+
+// The best of two hole cards with three board cards.
+HandValue omahaReference(const std::vector<CardCode>& hole, const std::vector<CardCode>& board, bool high) {
+    HandValue best;
+    bool first = true;
+    for (size_t a = 0; a < hole.size(); ++a)
+        for (size_t b = a + 1; b < hole.size(); ++b)
+            for (size_t c = 0; c < board.size(); ++c)
+                for (size_t d = c + 1; d < board.size(); ++d)
+                    for (size_t e = d + 1; e < board.size(); ++e) {
+                        const HandValue v = referenceValue({hole[a], hole[b], board[c], board[d], board[e]},
+                                                           high ? HIGH : OMAHA_LOW);
+                        if (first || (high ? v > best : v < best))
+                            best = v;
+                        first = false;
+                    }
+    return best;
+}
+
+template <typename Better>
+std::vector<int32_t> bestSeats(const std::vector<int32_t>& seats, const std::map<int32_t, HandValue>& values,
+                               Better better) {
+    std::vector<int32_t> winners;
+    for (int32_t s : seats) {
+        auto found = values.find(s);
+        if (found == values.end())
+            continue;
+        if (winners.empty() || better(found->second, values.at(winners.front())))
+            winners = {s};
+        else if (found->second == values.at(winners.front()))
+            winners.push_back(s);
+    }
+    return winners;
+}
+
+} // namespace
+
+const SimulatedFamily* simulatedFamily(GameFamily family) {
+    return family == FAMILY_BOARD ? &BOARD_FAMILY : nullptr;
+}
+
+LayerWinners HandSimulation::referenceBoardWinners(const PokerTable& table,
+                                                   const std::vector<int32_t>& seats) {
+    LayerWinners result;
+    const std::vector<CardCode> board = codes(table.boardSeat->handCards());
+    std::map<int32_t, HandValue> high, low;
+    const auto higher = [](HandValue a, HandValue b) { return a > b; };
+    const auto lower = [](HandValue a, HandValue b) { return a < b; };
+    switch (table.getDealKind()) {
+    case DEAL_HOLDEM:
+        for (int32_t s : seats) {
+            std::vector<CardCode> cards = codes(table.getSeat(s)->handCards());
+            cards.insert(cards.end(), board.begin(), board.end());
+            high[s] = referenceValue(cards, HIGH);
+        }
+        result.high = bestSeats(seats, high, higher);
+        return result;
+    case DEAL_OMAHA: {
+        const bool hiLo = table.getHighLowMode() != HIGH_ONLY;
+        for (int32_t s : seats) {
+            const std::vector<CardCode> hole = codes(table.getSeat(s)->handCards());
+            high[s] = omahaReference(hole, board, true);
+            if (hiLo) {
+                const HandValue v = omahaReference(hole, board, false);
+                if (v < HandValue::make(HAND_HIGH_CARD, RANK_NINE))
+                    low[s] = v;
+            }
+        }
+        result.high = bestSeats(seats, high, higher);
+        result.low = bestSeats(seats, low, lower);
+        return result;
+    }
+    case DEAL_CINCINNATI: {
+        SuitCode suit;
+        table.getSplitSuit(suit);
+        const bool splitHigh = table.isSplitHigh() != 0;
+        std::map<int32_t, int> splitRank;
+        for (int32_t s : seats) {
+            const std::vector<CardCode> hole = codes(table.getSeat(s)->handCards());
+            std::vector<CardCode> cards = hole;
+            cards.insert(cards.end(), board.begin(), board.end());
+            high[s] = referenceValue(cards, HIGH);
+            // The seat's card of the split suit that ranks highest (the ace high) or lowest (the ace
+            // low).
+            for (CardCode c : hole)
+                if (c.suit().value == suit.value) {
+                    const int face = c.value & 0x0F;
+                    const int rank = !splitHigh && face == CARD_RANK_ACE ? -1 : face;
+                    auto found = splitRank.find(s);
+                    if (found == splitRank.end() || (splitHigh ? rank > found->second : rank < found->second))
+                        splitRank[s] = rank;
+                }
+        }
+        result.high = bestSeats(seats, high, higher);
+        for (int32_t s : seats) {
+            auto found = splitRank.find(s);
+            if (found == splitRank.end())
+                continue;
+            if (result.low.empty() || (splitHigh ? found->second > splitRank[result.low.front()]
+                                                 : found->second < splitRank[result.low.front()]))
+                result.low = {s};
+        }
+        return result;
+    }
+    default:
+        // Criss Cross: the declarations and the both-ways rule are the pot's to settle.
+        result.unjudged = true;
+        return result;
+    }
+}
+
+struct HandSimulation::Parts {
+    SimulationSetup setup;
+    Game game;
+    SimulationRoom room;
+    FakeCasino casino;
+    RandomPool pool;
+    PokerTable* table = nullptr;
+    HandCycle cycle{table};
+    const SimulatedFamily* family = nullptr;
+
+    // The hand under way.
+    int hand = 0;
+    int64_t constant = 0;
+    int64_t paidOut = 0;
+    int64_t pendingReturn = 0;
+    int32_t startMoney[8] = {};
+    std::vector<std::pair<int32_t, std::vector<int32_t>>> layers; // amount (units) and seats, the top first
+    int32_t awarded[8] = {};
+    int32_t contributed[8] = {};
+    SimulationResult result;
+
+    void fault(const std::string& what, int state) {
+        if (result.faults.size() >= 8)
+            return;
+        std::ostringstream text;
+        text << "hand " << hand << " state " << state << ": " << what;
+        result.faults.push_back(text.str());
+    }
+
+    int64_t seatMoney() const {
+        int64_t sum = 0;
+        for (int i = 0; i < 8; ++i)
+            if (const Player* seat = table->getSeat(i))
+                sum += seat->getMoney();
+        return sum;
+    }
+
+    Script* innermost() {
+        Script* script = &cycle;
+        while (script->subScript)
+            script = script->subScript;
+        return script;
+    }
+
+    void refill() {
+        for (int i = 0; i < setup.seats; ++i) {
+            Player& seat = *table->getSeat(i);
+            if (seat.getMoney() < table->getChipUnit() * table->getBigBet() * 2)
+                seat.setMoney(setup.money[std::min<size_t>(i, setup.money.size() - 1)]);
+        }
+    }
+
+    // Each of the 52 cards lies at most once in the hands, the board and the discards (the rest are
+    // in the deck), and what lies out was dealt. Cards are told apart by their codes.
+    void checkCards(int script) {
+        enum : uint8_t { IN_DECK = 1, DEALT = 2, OUT = 4 };
+        uint8_t where[256] = {};
+        int position = 0, cards = 0;
+        for (const ObjectListNode* node = table->deck->head; node; node = node->next, ++position) {
+            const auto* card = static_cast<const PlayingCard*>(node->item);
+            uint8_t& mark = where[card->cardCode().value];
+            if (mark & IN_DECK)
+                fault("the deck holds a card twice", script);
+            mark |= IN_DECK | (position < table->dealIndex ? DEALT : 0);
+            ++cards;
+        }
+        if (cards != 52)
+            fault("the deck holds " + std::to_string(cards) + " cards", script);
+        const bool reshuffled = table->discards && table->discards->count() > 0;
+        auto visit = [&](const ObjectList* list, const char* place) {
+            for (const ObjectListNode* node = list ? list->head : nullptr; node; node = node->next) {
+                uint8_t& mark = where[static_cast<const PlayingCard*>(node->item)->cardCode().value];
+                if (!(mark & IN_DECK))
+                    fault(std::string("a card not of the deck in ") + place, script);
+                if (mark & OUT)
+                    fault(std::string("a card lies twice, again in ") + place, script);
+                if (!(mark & DEALT) && !reshuffled)
+                    fault(std::string("a card still to be dealt lies in ") + place, script);
+                mark |= OUT;
+            }
+        };
+        for (int i = 0; i < 8; ++i)
+            if (const Player* seat = table->getSeat(i)) {
+                visit(seat->hand, "a hand");
+                visit(seat->secondList, "a second list");
+            }
+        visit(table->boardSeat->hand, "the board");
+        visit(table->discards, "the discards");
+    }
+
+    void checkPot(int script, bool inPlay) {
+        const BettingPot& pot = table->pot;
+        const BettingTurnState& turn = *family->turn;
+        int active = 0, live = 0;
+        for (int i = 0; i < 8; ++i) {
+            const Player* seat = table->getSeat(i);
+            if (!seat)
+                continue;
+            if (seat->getMoney() < 0)
+                fault("seat " + std::to_string(i) + " holds negative money", script);
+            if (seat->isInHand() == IN_HAND_ACTIVE)
+                ++active;
+            if (seat->isInHand() == IN_HAND_ACTIVE || seat->isInHand() == IN_HAND_ALL_IN)
+                ++live;
+        }
+        if (inPlay && turn.dealtIn >= 2) {
+            if (pot.playersInHand() != live)
+                fault("the pot has " + std::to_string(pot.playersInHand()) +
+                          " seats in the hand, the seats " + std::to_string(live),
+                      script);
+            if (pot.playersAbleToAct() != active)
+                fault("the pot has " + std::to_string(pot.playersAbleToAct()) +
+                          " seats able to act, the seats " + std::to_string(active),
+                      script);
+            if (turn.stillIn != live)
+                fault("stillIn " + std::to_string(turn.stillIn) + " for " + std::to_string(live) + " seats",
+                      script);
+        }
+    }
+
+    // The layers the hand's gross payments make (what each seat put in, before anything came back):
+    // each level of a seat still in the hand, the top one first, with its seats.
+    void computeLayers() {
+        layers.clear();
+        std::set<int32_t, std::greater<>> levels;
+        for (int i = 0; i < 8; ++i) {
+            const Player* seat = table->getSeat(i);
+            if (seat && seat->isInHand() != IN_HAND_OUT && seat->isInHand() != IN_HAND_FOLDED)
+                levels.insert(contributed[i]);
+        }
+        std::vector<int32_t> levelList(levels.begin(), levels.end());
+        for (size_t k = 0; k < levelList.size(); ++k) {
+            const int32_t top = levelList[k];
+            const int32_t bottom = k + 1 < levelList.size() ? levelList[k + 1] : 0;
+            int32_t amount = 0;
+            std::vector<int32_t> seats;
+            for (int i = 0; i < 8; ++i) {
+                const Player* seat = table->getSeat(i);
+                if (!seat || seat->isInHand() == IN_HAND_OUT)
+                    continue;
+                // Folded money above the top level can only go to the top layer.
+                const int32_t c = k == 0 ? contributed[i] : std::min(contributed[i], top);
+                amount += std::max(0, c - bottom);
+                if (seat->isInHand() != IN_HAND_FOLDED && contributed[i] >= top)
+                    seats.push_back(i);
+            }
+            if (amount > 0)
+                layers.push_back({amount, seats});
+        }
+    }
+
+    // Every step's money moves: out of a seat is put in, into a seat is won or given back.
+    void countMoves(const int32_t (&before)[8]) {
+        for (int i = 0; i < 8; ++i)
+            if (const Player* seat = table->getSeat(i)) {
+                const int32_t units = (seat->getMoney() - before[i]) / table->getChipUnit();
+                (units < 0 ? contributed[i] : awarded[i]) += units < 0 ? -units : units;
+            }
+    }
+
+    // What the awards paid against the layers the commitments make, each split among the winners the
+    // reference finds: the sum exactly, each seat to within the odd units of the layers' splits.
+    void checkAwards() {
+        int64_t expectedSum = 0, paidSum = 0;
+        int32_t expected[8] = {};
+        bool judged = true;
+        for (const auto& [amount, seats] : layers) {
+            expectedSum += amount;
+            if (seats.size() == 1) {
+                expected[seats.front()] += amount;
+                continue;
+            }
+            const LayerWinners winners = family->reference(*table, seats);
+            if (winners.unjudged) {
+                judged = false;
+                continue;
+            }
+            const bool split = !winners.low.empty() && !winners.high.empty();
+            const int32_t highPart = split ? amount / 2 : amount;
+            auto share = [&](const std::vector<int32_t>& who, int32_t part) {
+                for (int32_t s : who)
+                    expected[s] += part / int32_t(who.size());
+            };
+            share(winners.high.empty() ? winners.low : winners.high, highPart);
+            if (split)
+                share(winners.low, amount - highPart);
+        }
+        for (int i = 0; i < 8; ++i)
+            paidSum += awarded[i];
+        if (paidSum != expectedSum)
+            fault("the seats put in " + std::to_string(expectedSum) + " and took " + std::to_string(paidSum),
+                  -1);
+        if (!judged)
+            return;
+        const int32_t slack = 2 * int32_t(layers.size());
+        for (int i = 0; i < 8; ++i)
+            if (awarded[i] < expected[i] - slack || awarded[i] > expected[i] + slack) {
+                std::ostringstream text;
+                text << "seat " << i << " was paid " << awarded[i] << ", the reference gives it "
+                     << expected[i] << " of layers";
+                for (const auto& [amount, seats] : layers) {
+                    text << " [" << amount << ":";
+                    for (int32_t s : seats)
+                        text << ' ' << s;
+                    text << ']';
+                }
+                for (int k = 0; k < 8; ++k)
+                    if (const Player* seat = table->getSeat(k))
+                        text << "\n  seat " << k << ": " << startMoney[k] << " -> " << seat->getMoney()
+                             << ", state " << seat->isInHand() << ", pot index " << seat->getPotIndex();
+                fault(text.str(), -1);
+            }
+    }
+};
+
+HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_unique<Parts>()) {
+    resetGlobals();
+    Parts& p = *parts;
+    p.setup = setup;
+    theGame = &p.game;
+    p.game.frameTick = 1;
+    p.pool.reseed(setup.seed);
+    setApplicationRandomPool(&p.pool);
+    p.room.cycle = &p.cycle;
+    p.table = new PokerTable(p.room, p.casino);
+    p.table->init();
+    p.table->selectGame(setup.game);
+    p.table->setTableLevel(setup.level);
+    p.table->setStakesMultiplier(setup.multiplier);
+    p.table->tutorialMode = 0;
+    p.table->showHandsMode = 0;
+    p.table->deck->pool->reseed(setup.seed * 7919u + 1u);
+    for (int i = 0; i < 8; ++i) {
+        Player& seat = *p.table->getSeat(i);
+        if (i == setup.humanSeat) {
+            seat.setKind(PLAYER_HUMAN);
+            seat.setMoney(setup.money[std::min<size_t>(i, setup.money.size() - 1)]);
+        } else if (i < setup.seats) {
+            seat.setKind(PLAYER_COMPUTER);
+            seat.setPersonality(1 + (i + int(setup.seed)) % 11);
+            seat.applyPersonality();
+            seat.setMoney(setup.money[std::min<size_t>(i, setup.money.size() - 1)]);
+        } else {
+            seat.setKind(PLAYER_EMPTY);
+            seat.setMoney(0);
+        }
+    }
+    p.family = simulatedFamily(p.table->getFamily());
+    if (p.family && p.family->useQuickDecisions)
+        p.family->useQuickDecisions(!setup.realDecisions);
+    p.cycle.attach(nullptr);
+    p.cycle.setState(99); // idle until the first hand
+    p.cycle.wakeTick = 0;
+}
+
+HandSimulation::~HandSimulation() {
+    Parts& p = *parts;
+    if (p.family && p.family->useQuickDecisions)
+        p.family->useQuickDecisions(false);
+    p.cycle.setSubScript(nullptr);
+    delete p.table;
+    p.table = nullptr;
+    setApplicationRandomPool(nullptr);
+    theGame = nullptr;
+}
+
+bool HandSimulation::waitCursorShown() const {
+    return parts->room.waitDepth > 0;
+}
+
+PokerTable& HandSimulation::table() {
+    return *parts->table;
+}
+
+SimulationResult HandSimulation::play(int count, bool checking) {
+    Parts& p = *parts;
+    p.result = {};
+    if (!p.family) {
+        p.result.faults.push_back("no simulated family for the table's game");
+        return p.result;
+    }
+    for (int h = 0; h < count && p.result.faults.empty(); ++h) {
+        p.hand = h;
+        p.refill();
+        for (int i = 0; i < 8; ++i)
+            p.startMoney[i] = p.table->getSeat(i)->getMoney();
+        p.paidOut = int64_t(p.table->pot.potTotal()) * p.table->getChipUnit();
+        p.constant = p.seatMoney();
+        p.layers.clear();
+        for (int i = 0; i < 8; ++i)
+            p.awarded[i] = p.contributed[i] = 0;
+        const int layersBefore = p.result.layers;
+        p.pendingReturn = 0;
+        p.cycle.newHand();
+        int64_t steps = 0;
+        while (!p.cycle.handDone) {
+            Script* runner = p.innermost();
+            if (runner->wakeTick == 0) {
+                p.fault("every script sleeps with nobody to wake it", runner->state());
+                break;
+            }
+            if (++steps > STEP_BUDGET) {
+                p.fault("the hand ran past its step budget", runner->state());
+                break;
+            }
+            p.game.frameTick = std::max(p.game.frameTick + 1, runner->wakeTick);
+            if (p.setup.panels)
+                if (auto* play = dynamic_cast<PokerBoardPlayScript*>(runner))
+                    play->turn.setPanels(p.setup.panels);
+            const int nextState = runner->state() + 1;
+            const bool inPlay = p.family->playTurn(*runner) != nullptr;
+            const BettingTurn* runnerTurn = p.family->playTurn(*runner);
+            const BettingTurnStates states = runnerTurn ? runnerTurn->states : BettingTurnStates{};
+            const bool award = inPlay && nextState == p.family->awardState;
+            const bool handWon = inPlay && nextState == states.handWon;
+            int32_t before[8] = {};
+            for (int i = 0; i < 8; ++i)
+                before[i] = p.table->getSeat(i)->getMoney();
+            const int64_t moneyBefore = p.seatMoney();
+            const int64_t potBefore = int64_t(p.table->pot.potTotal()) * p.table->getChipUnit();
+            p.cycle.update();
+            if (!checking)
+                continue;
+            p.countMoves(before);
+            // The hand's scripts run directly under the cycle; one that ended is gone.
+            const BettingTurn* turn = p.cycle.subScript ? p.family->playTurn(*p.cycle.subScript) : nullptr;
+            if (p.setup.afterStep)
+                p.setup.afterStep(nextState, turn);
+            // The pot gives up each layer it awards, but keeps the total of a hand won without a call.
+            if (handWon)
+                p.paidOut += p.seatMoney() - moneyBefore;
+            if (award)
+                ++p.result.layers;
+            if (handWon)
+                ++p.result.handsWonUncalled;
+            if (p.table->pot.potTotal() == 0)
+                p.paidOut = 0;
+            // An uncalled bet the pot gave back is with nobody until the script returns it to its seat.
+            const int32_t unit = p.table->getChipUnit();
+            const int64_t potNow = int64_t(p.table->pot.potTotal()) * unit;
+            if (!award && !handWon && potNow != 0) {
+                int64_t paidIn = 0, given = 0;
+                for (int i = 0; i < 8; ++i) {
+                    const int64_t delta = p.table->getSeat(i)->getMoney() - before[i];
+                    (delta < 0 ? paidIn : given) += delta < 0 ? -delta : delta;
+                }
+                const int64_t released = potBefore + paidIn - potNow;
+                if (released != 0 && released != int64_t(p.table->pot.returnedAmount()) * unit)
+                    p.fault("the pot let go of " + std::to_string(released) + " but returns " +
+                                std::to_string(p.table->pot.returnedAmount()),
+                            nextState);
+                p.pendingReturn += released - given;
+                if (p.pendingReturn < 0)
+                    p.fault("a seat was given money the pot did not let go of", nextState);
+            }
+            const int64_t total = p.seatMoney() + potNow + p.pendingReturn - p.paidOut;
+            if (total != p.constant)
+                p.fault("the money came to " + std::to_string(total) + " instead of " +
+                            std::to_string(p.constant),
+                        nextState);
+            p.checkCards(nextState);
+            const bool betting = turn && nextState >= states.blinds && nextState <= states.uncalledBet;
+            p.checkPot(nextState, betting);
+            if (turn && turn->cappedRaises > RAISE_CAP)
+                p.fault(std::to_string(turn->cappedRaises) + " raises in one round", nextState);
+        }
+        p.result.steps += steps;
+        if (checking && p.result.faults.empty()) {
+            if (p.pendingReturn != 0)
+                p.fault("an uncalled bet of " + std::to_string(p.pendingReturn) + " never went back", -1);
+            if (int64_t(p.table->pot.potTotal()) * p.table->getChipUnit() != p.paidOut)
+                p.fault("the hand ended with " + std::to_string(p.paidOut) + " of a pot of " +
+                            std::to_string(p.table->pot.potTotal()) + " paid",
+                        -1);
+            p.computeLayers();
+            p.checkAwards();
+            if (p.result.layers > layersBefore)
+                ++p.result.showdowns;
+        }
+        ++p.result.hands;
+    }
+    return p.result;
+}
