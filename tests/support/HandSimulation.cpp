@@ -12,6 +12,9 @@
 #include "tableroom/BoardHand.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/PokerBoardPlayScript.h"
+#include "tableroom/PokerStudPlayScript.h"
+#include "tableroom/StudHandState.h"
+#include "tableroom/StudTurnRules.h"
 
 #include <algorithm>
 #include <map>
@@ -38,6 +41,29 @@ void useQuickBoardDecisions(bool on) {
 
 const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, useQuickBoardDecisions,
                                       HandSimulation::referenceBoardWinners};
+
+const BettingTurn* studPlayTurn(Script& play) {
+    auto* script = dynamic_cast<PokerStudPlayScript*>(&play);
+    return script ? &script->turn : nullptr;
+}
+
+void useQuickStudDecisions(bool on) {
+    setStudDecisionStandIn(on ? quickDecision : nullptr);
+}
+
+// The Casino bring-in round allows one raise more: the completion of the bring-in.
+int32_t studRoundRaiseCap(const PokerTable& table, const BettingTurnState& turn) {
+    return table.getVenue() == VENUE_CASINO && turn.round == studFirstStreet(table) ? RAISE_CAP + 1
+                                                                                    : RAISE_CAP;
+}
+
+const SimulatedFamily STUD_FAMILY = {&studHand(),
+                                     studPlayTurn,
+                                     PokerStudPlayScript::AWARD,
+                                     useQuickStudDecisions,
+                                     HandSimulation::referenceStudWinners,
+                                     studRoundRaiseCap,
+                                     PokerStudPlayScript::MATCH_PAY};
 
 // The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
 class HandCycle : public Script {
@@ -130,7 +156,54 @@ std::vector<int32_t> bestSeats(const std::vector<int32_t>& seats, const std::map
 } // namespace
 
 const SimulatedFamily* simulatedFamily(GameFamily family) {
+    if (family == FAMILY_STUD)
+        return &STUD_FAMILY;
     return family == FAMILY_BOARD ? &BOARD_FAMILY : nullptr;
+}
+
+LayerWinners HandSimulation::referenceStudWinners(const PokerTable& table,
+                                                  const std::vector<int32_t>& seats) {
+    LayerWinners result;
+    std::map<int32_t, HandValue> high, low;
+    // The split card's rank among the seat's cards that count for it, the better the higher.
+    std::map<int32_t, int> split;
+    const CardCode queenOfSpades = CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES);
+    for (int32_t s : seats) {
+        const Player& seat = *table.getSeat(s);
+        const std::vector<CardCode> plain = codes(seat.handCards());
+        switch (table.getWildRule()) {
+        case WILD_THREES_NINES:
+            high[s] = referenceValue(codes(seat.allCards()), HIGH);
+            break;
+        case WILD_QUEEN_OF_SPADES:
+            high[s] = referenceValue(codes(seat.handCardsQueenWild()), HIGH);
+            break;
+        default:
+            high[s] = referenceValue(plain, HIGH);
+            break;
+        }
+        if (table.getHighLowMode() == HIGH_LOW)
+            low[s] = referenceValue(plain, {false, true, true, false});
+        const std::vector<CardCode> counted =
+            table.getSplitRule() == SPLIT_HIGH_SPADE ? codes(seat.holeCards()) : plain;
+        for (CardCode c : counted) {
+            const bool spade = c.suit().value == SUIT_SPADES;
+            int rank = -1;
+            if (table.getSplitRule() == SPLIT_QUEEN_OF_SPADES)
+                rank = c == queenOfSpades ? 1 : -1;
+            else if (table.getSplitRule() != SPLIT_NONE && spade)
+                rank = c.value & 0x0F;
+            if (rank >= 0 && (!split.count(s) || rank > split[s]))
+                split[s] = rank;
+        }
+    }
+    result.high = bestSeats(seats, high, [](HandValue a, HandValue b) { return a > b; });
+    if (table.getHighLowMode() == HIGH_LOW)
+        result.low = bestSeats(seats, low, [](HandValue a, HandValue b) { return a < b; });
+    for (const auto& [s, rank] : split)
+        if (result.low.empty() || rank > split[result.low.front()])
+            result.low = {s};
+    return result;
 }
 
 LayerWinners HandSimulation::referenceBoardWinners(const PokerTable& table,
@@ -222,6 +295,7 @@ struct HandSimulation::Parts {
     std::vector<std::pair<int32_t, std::vector<int32_t>>> layers; // amount (units) and seats, the top first
     int32_t awarded[8] = {};
     int32_t contributed[8] = {};
+    bool sharedPayment = false;
     SimulationResult result;
 
     void fault(const std::string& what, int state) {
@@ -368,9 +442,11 @@ struct HandSimulation::Parts {
     void checkAwards() {
         int64_t expectedSum = 0, paidSum = 0;
         int32_t expected[8] = {};
-        bool judged = true;
+        bool judged = !sharedPayment;
         for (const auto& [amount, seats] : layers) {
             expectedSum += amount;
+            if (!judged)
+                continue;
             if (seats.size() == 1) {
                 expected[seats.front()] += amount;
                 continue;
@@ -495,6 +571,7 @@ SimulationResult HandSimulation::play(int count, bool checking) {
         for (int i = 0; i < 8; ++i)
             p.awarded[i] = p.contributed[i] = 0;
         const int layersBefore = p.result.layers;
+        p.sharedPayment = false;
         p.pendingReturn = 0;
         p.cycle.newHand();
         int64_t steps = 0;
@@ -566,7 +643,11 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             p.checkCards(nextState);
             const bool betting = turn && nextState >= states.blinds && nextState <= states.uncalledBet;
             p.checkPot(nextState, betting);
-            if (turn && turn->cappedRaises > RAISE_CAP)
+            const int32_t cap =
+                p.family->roundRaiseCap ? p.family->roundRaiseCap(*p.table, *p.family->turn) : RAISE_CAP;
+            if (inPlay && nextState == p.family->sharedPaymentState)
+                p.sharedPayment = true;
+            if (turn && turn->cappedRaises > cap)
                 p.fault(std::to_string(turn->cappedRaises) + " raises in one round", nextState);
         }
         p.result.steps += steps;
