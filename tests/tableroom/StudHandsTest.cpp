@@ -362,3 +362,30 @@ TEST(StudHandsTest, TutorialLinesOfTheThirdStreetRotate) {
 }
 
 } // namespace
+
+namespace {
+
+// With the hand values shown, the human's own action hides his hand's name but not the markers on his
+// hole cards.
+TEST(StudHandsTest, TheHumansHoleCardMarkersStayThroughHisTurns) {
+    StudHands hands(GAME_FRIDAY_7_CARD_STUD, 6, 4, 2000);
+    hands.seat(0).setKind(PLAYER_HUMAN);
+    hands.table->showHandsMode = 1;
+    ScriptedTurnPanels panels;
+    hands.onPlayScript = [&](PokerStudPlayScript& play) { play.turn.setPanels(&panels); };
+    int turns = 0;
+    int unmarked = 0;
+    ASSERT_TRUE(hands.playHand([&](int state) {
+        if (state != S::PERFORM || hands.table->getCurrentSeat() != 0)
+            return;
+        ++turns;
+        bool marked = false;
+        for (const DisplayPicture& marker : hands.seat(0).markers)
+            marked = marked || marker.shown;
+        unmarked += marked ? 0 : 1;
+    }));
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(unmarked, 0);
+}
+
+} // namespace
