@@ -389,3 +389,33 @@ TEST(StudHandsTest, TheHumansHoleCardMarkersStayThroughHisTurns) {
 }
 
 } // namespace
+
+namespace {
+
+// The last hand of a tournament: its winner's clip and panel follow the award, without the end-of-hand
+// clip and the pause.
+TEST(StudHandsTest, TheLastHandOfATournamentEndsInTheWinnersClipAndPanel) {
+    int ended = 0;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        StudHands hands(GAME_FRIDAY_7_CARD_STUD, seed, 5, 1000);
+        hands.table->tournamentOn = 1;
+        hands.table->tournamentLength = 1;
+        hands.table->tournamentHandsPlayed = 0;
+        ASSERT_TRUE(hands.playHand());
+        EXPECT_EQ(hands.table->getTournamentHandsPlayed(), 1);
+        if (studHand().tournamentWinner < 0)
+            continue; // a tie for the most money goes on
+        ++ended;
+        EXPECT_TRUE(hands.visited(S::WINNER_CLIP));
+        EXPECT_TRUE(hands.visited(S::WINNER_PANEL));
+        EXPECT_FALSE(hands.visited(S::END_PAUSE));
+        int32_t richest = 0;
+        for (int s = 0; s < 8; ++s)
+            richest = std::max(richest, hands.seat(s).getMoney());
+        EXPECT_EQ(hands.seat(studHand().tournamentWinner).getMoney(), richest);
+    }
+    EXPECT_GT(ended, 0);
+}
+
+} // namespace
