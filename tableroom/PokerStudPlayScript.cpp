@@ -514,6 +514,7 @@ void PokerStudPlayScript::nextStreet(PokerTable& table) {
     h.pairClipPlayed = 0;
     hideAllActionLabels(table);
     ++h.round;
+    turn.cappedRaises = 0;
     table.setCurrentSeat(table.getDealer());
     next(DEAL_CARD, 0);
 }

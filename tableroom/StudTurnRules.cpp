@@ -9,12 +9,16 @@
 
 namespace {
 
+StudDecisionStandIn decisionStandIn = nullptr;
+
 HandValue upCardsHigh(const Player& player) {
     const CardList up = player.upCards();
     return evaluateHighHand(up.cards, up.count);
 }
 
 AiAction decide(const BettingTurnState& turn) {
+    if (decisionStandIn)
+        return decisionStandIn(turn);
     const PokerTable& table = *theTable;
     return studAiDecide(int16_t(turn.round), int16_t(turn.dealtIn), int16_t(turn.stillIn),
                         table.getSmallBlind());
@@ -64,6 +68,10 @@ int32_t raiseClip(const PokerTable& table, const Player& player, int32_t round) 
 }
 
 } // namespace
+
+void setStudDecisionStandIn(StudDecisionStandIn decide) {
+    decisionStandIn = decide;
+}
 
 int32_t studFirstStreet(const PokerTable& table) {
     return table.getDealKind() == DEAL_FIVE_STUD ? 2 : 3;

@@ -17,5 +17,10 @@ bool studLateStreet(const PokerTable& table, int32_t round);
 // (tableroom/StudHandState.h).
 const BettingTurnRules& studTurnRules();
 
+// A decision that stands in for the stud games' own while set (the hand simulations' quick play);
+// null gives the games their own again.
+using StudDecisionStandIn = AiAction (*)(const BettingTurnState& turn);
+void setStudDecisionStandIn(StudDecisionStandIn decide);
+
 // The reaction clip of the current seat's action of class clipClass; -1 none.
 int32_t studReactionClip(const BettingTurnState& turn, int16_t clipClass);

@@ -15,6 +15,9 @@
 #include "tableroom/HandScripts.h"
 #include "tableroom/PokerBoardPlayScript.h"
 #include "tableroom/PokerDrawPlayScript.h"
+#include "tableroom/PokerStudPlayScript.h"
+#include "tableroom/StudHandState.h"
+#include "tableroom/StudTurnRules.h"
 
 #include <algorithm>
 #include <map>
@@ -43,16 +46,49 @@ void useQuickDrawDecisions(bool on) {
     setDrawDecisionStandIn(on ? quickDecision : nullptr);
 }
 
-const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, useQuickBoardDecisions,
-                                      HandSimulation::referenceBoardWinners};
+const SimulatedFamily BOARD_FAMILY = {&boardHand.turn,
+                                      boardPlayTurn,
+                                      25,
+                                      useQuickBoardDecisions,
+                                      HandSimulation::referenceBoardWinners,
+                                      nullptr,
+                                      -1};
 
 const BettingTurn* drawPlayTurn(Script& play) {
     auto* script = dynamic_cast<PokerDrawPlayScript*>(&play);
     return script ? &script->betting : nullptr;
 }
 
-const SimulatedFamily DRAW_FAMILY = {&drawTurn, drawPlayTurn, PokerDrawPlayScript::AWARD,
-                                     useQuickDrawDecisions, HandSimulation::referenceDrawWinners};
+const SimulatedFamily DRAW_FAMILY = {&drawTurn,
+                                     drawPlayTurn,
+                                     PokerDrawPlayScript::AWARD,
+                                     useQuickDrawDecisions,
+                                     HandSimulation::referenceDrawWinners,
+                                     nullptr,
+                                     -1};
+
+const BettingTurn* studPlayTurn(Script& play) {
+    auto* script = dynamic_cast<PokerStudPlayScript*>(&play);
+    return script ? &script->turn : nullptr;
+}
+
+void useQuickStudDecisions(bool on) {
+    setStudDecisionStandIn(on ? quickDecision : nullptr);
+}
+
+// The Casino bring-in round allows one raise more: the completion of the bring-in.
+int32_t studRoundRaiseCap(const PokerTable& table, const BettingTurnState& turn) {
+    return table.getVenue() == VENUE_CASINO && turn.round == studFirstStreet(table) ? RAISE_CAP + 1
+                                                                                    : RAISE_CAP;
+}
+
+const SimulatedFamily STUD_FAMILY = {&studHand(),
+                                     studPlayTurn,
+                                     PokerStudPlayScript::AWARD,
+                                     useQuickStudDecisions,
+                                     HandSimulation::referenceStudWinners,
+                                     studRoundRaiseCap,
+                                     PokerStudPlayScript::MATCH_PAY};
 
 // The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
 class HandCycle : public Script {
@@ -150,6 +186,8 @@ const SimulatedFamily* simulatedFamily(GameFamily family) {
         return &BOARD_FAMILY;
     case FAMILY_DRAW:
         return &DRAW_FAMILY;
+    case FAMILY_STUD:
+        return &STUD_FAMILY;
     default:
         return nullptr;
     }
@@ -167,6 +205,51 @@ LayerWinners HandSimulation::referenceDrawWinners(const PokerTable& table,
         result.high = bestSeats(seats, values, [](HandValue a, HandValue b) { return a < b; });
     else
         result.high = bestSeats(seats, values, [](HandValue a, HandValue b) { return a > b; });
+    return result;
+}
+
+LayerWinners HandSimulation::referenceStudWinners(const PokerTable& table,
+                                                  const std::vector<int32_t>& seats) {
+    LayerWinners result;
+    std::map<int32_t, HandValue> high, low;
+    // The split card's rank among the seat's cards that count for it, the better the higher.
+    std::map<int32_t, int> split;
+    const CardCode queenOfSpades = CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES);
+    for (int32_t s : seats) {
+        const Player& seat = *table.getSeat(s);
+        const std::vector<CardCode> plain = codes(seat.handCards());
+        switch (table.getWildRule()) {
+        case WILD_THREES_NINES:
+            high[s] = referenceValue(codes(seat.allCards()), HIGH);
+            break;
+        case WILD_QUEEN_OF_SPADES:
+            high[s] = referenceValue(codes(seat.handCardsQueenWild()), HIGH);
+            break;
+        default:
+            high[s] = referenceValue(plain, HIGH);
+            break;
+        }
+        if (table.getHighLowMode() == HIGH_LOW)
+            low[s] = referenceValue(plain, {false, true, true, false});
+        const std::vector<CardCode> counted =
+            table.getSplitRule() == SPLIT_HIGH_SPADE ? codes(seat.holeCards()) : plain;
+        for (CardCode c : counted) {
+            const bool spade = c.suit().value == SUIT_SPADES;
+            int rank = -1;
+            if (table.getSplitRule() == SPLIT_QUEEN_OF_SPADES)
+                rank = c == queenOfSpades ? 1 : -1;
+            else if (table.getSplitRule() != SPLIT_NONE && spade)
+                rank = c.value & 0x0F;
+            if (rank >= 0 && (!split.count(s) || rank > split[s]))
+                split[s] = rank;
+        }
+    }
+    result.high = bestSeats(seats, high, [](HandValue a, HandValue b) { return a > b; });
+    if (table.getHighLowMode() == HIGH_LOW)
+        result.low = bestSeats(seats, low, [](HandValue a, HandValue b) { return a < b; });
+    for (const auto& [s, rank] : split)
+        if (result.low.empty() || rank > split[result.low.front()])
+            result.low = {s};
     return result;
 }
 
@@ -259,6 +342,7 @@ struct HandSimulation::Parts {
     std::vector<std::pair<int32_t, std::vector<int32_t>>> layers; // amount (units) and seats, the top first
     int32_t awarded[8] = {};
     int32_t contributed[8] = {};
+    bool sharedPayment = false;
     SimulationResult result;
 
     void fault(const std::string& what, int state) {
@@ -409,9 +493,11 @@ struct HandSimulation::Parts {
     void checkAwards() {
         int64_t expectedSum = 0, paidSum = 0;
         int32_t expected[8] = {};
-        bool judged = true;
+        bool judged = !sharedPayment;
         for (const auto& [amount, seats] : layers) {
             expectedSum += amount;
+            if (!judged)
+                continue;
             if (seats.size() == 1) {
                 expected[seats.front()] += amount;
                 continue;
@@ -539,6 +625,7 @@ SimulationResult HandSimulation::play(int count, bool checking) {
         for (int i = 0; i < 8; ++i)
             p.awarded[i] = p.contributed[i] = 0;
         const int layersBefore = p.result.layers;
+        p.sharedPayment = false;
         p.pendingReturn = 0;
         p.cycle.newHand();
         int64_t steps = 0;
@@ -610,7 +697,11 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             p.checkCards(nextState);
             const bool betting = turn && nextState >= states.blinds && nextState <= states.uncalledBet;
             p.checkPot(nextState, betting);
-            if (turn && turn->cappedRaises > RAISE_CAP)
+            const int32_t cap =
+                p.family->roundRaiseCap ? p.family->roundRaiseCap(*p.table, *p.family->turn) : RAISE_CAP;
+            if (inPlay && nextState == p.family->sharedPaymentState)
+                p.sharedPayment = true;
+            if (turn && turn->cappedRaises > cap)
                 p.fault(std::to_string(turn->cappedRaises) + " raises in one round", nextState);
         }
         p.result.steps += steps;

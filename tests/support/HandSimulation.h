@@ -43,6 +43,12 @@ struct SimulatedFamily {
     void (*useQuickDecisions)(bool on) = nullptr;
     // The winners of a layer among its seats (the seats not folded that reached its level).
     LayerWinners (*reference)(const PokerTable& table, const std::vector<int32_t>& seats) = nullptr;
+    // The raises the round allows while more than two seats can act; null: RAISE_CAP.
+    int32_t (*roundRaiseCap)(const PokerTable& table, const BettingTurnState& turn) = nullptr;
+    // A play-script state whose payment goes to the pot for every seat still live (Baseball's match
+    // of the pot), which the layers of gross payments cannot tell: such a hand's awards are checked by
+    // their sum only. -1 none.
+    int sharedPaymentState = -1;
 };
 
 // Registered families; null for a family without one.
@@ -97,6 +103,7 @@ public:
 
     static LayerWinners referenceBoardWinners(const PokerTable& table, const std::vector<int32_t>& seats);
     static LayerWinners referenceDrawWinners(const PokerTable& table, const std::vector<int32_t>& seats);
+    static LayerWinners referenceStudWinners(const PokerTable& table, const std::vector<int32_t>& seats);
 
     // The step budget of one hand.
     static constexpr int64_t STEP_BUDGET = 20000;

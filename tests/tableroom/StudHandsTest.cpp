@@ -121,6 +121,32 @@ TEST(StudHandsTest, SplitCardsTakeTheSplitShareByEachGamesRule) {
     }
 }
 
+// 7 Card Stud Hi-Lo: the wheel is a straight for high and the best low, so it takes both halves.
+TEST(StudHandsTest, HiLoWheelScoopsBothHalves) {
+    StudHands hands(GAME_7_CARD_STUD_HI_LO, 5, 2, 5);
+    hands.table->setAnte(5);
+    hands.rig({studCard(CARD_RANK_ACE, SUIT_HEARTS), studCard(CARD_RANK_KING, SUIT_HEARTS),
+               studCard(CARD_RANK_TWO, SUIT_DIAMONDS), studCard(CARD_RANK_KING, SUIT_CLUBS),
+               studCard(CARD_RANK_THREE, SUIT_CLUBS), studCard(CARD_RANK_QUEEN, SUIT_SPADES),
+               studCard(CARD_RANK_FOUR, SUIT_SPADES), studCard(CARD_RANK_JACK, SUIT_DIAMONDS),
+               studCard(CARD_RANK_FIVE, SUIT_HEARTS), studCard(CARD_RANK_EIGHT, SUIT_HEARTS),
+               studCard(CARD_RANK_KING, SUIT_DIAMONDS), studCard(CARD_RANK_SEVEN, SUIT_DIAMONDS),
+               studCard(CARD_RANK_NINE, SUIT_CLUBS), studCard(CARD_RANK_SIX, SUIT_SPADES)});
+    int16_t clipClass = -1;
+    int32_t clipSeat = -1;
+    ASSERT_TRUE(hands.playHand([&](int state) {
+        if (state == S::HAND_END_CLIP) {
+            clipClass = studHand().clipClass;
+            clipSeat = studHand().clipSeat;
+        }
+    }));
+    const int wheel = hands.table->getDealer() == 0 ? 1 : 0;
+    EXPECT_EQ(hands.seat(wheel).getMoney(), 10);
+    EXPECT_EQ(hands.seat(1 - wheel).getMoney(), 0);
+    EXPECT_EQ(clipClass, HAND_END_SCOOP);
+    EXPECT_EQ(clipSeat, wheel);
+}
+
 // Baseball with seats that anted all they had: the four fours face up on the first street go to one
 // seat as extra cards, one after the other, and the deck runs out before the last card.
 TEST(StudHandsTest, BaseballFoursEarnExtraCardsAndTheDeckRunningOutRedeals) {
@@ -333,6 +359,63 @@ TEST(StudHandsTest, TutorialLinesOfTheThirdStreetRotate) {
         for (size_t i = 0; i < shown.size(); ++i)
             EXPECT_EQ(shown[i], c.lines[i % c.lines.size()]) << "turn " << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+// With the hand values shown, the human's own action hides his hand's name but not the markers on his
+// hole cards.
+TEST(StudHandsTest, TheHumansHoleCardMarkersStayThroughHisTurns) {
+    StudHands hands(GAME_FRIDAY_7_CARD_STUD, 6, 4, 2000);
+    hands.seat(0).setKind(PLAYER_HUMAN);
+    hands.table->showHandsMode = 1;
+    ScriptedTurnPanels panels;
+    hands.onPlayScript = [&](PokerStudPlayScript& play) { play.turn.setPanels(&panels); };
+    int turns = 0;
+    int unmarked = 0;
+    ASSERT_TRUE(hands.playHand([&](int state) {
+        if (state != S::PERFORM || hands.table->getCurrentSeat() != 0)
+            return;
+        ++turns;
+        bool marked = false;
+        for (const DisplayPicture& marker : hands.seat(0).markers)
+            marked = marked || marker.shown;
+        unmarked += marked ? 0 : 1;
+    }));
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(unmarked, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The last hand of a tournament: its winner's clip and panel follow the award, without the end-of-hand
+// clip and the pause.
+TEST(StudHandsTest, TheLastHandOfATournamentEndsInTheWinnersClipAndPanel) {
+    int ended = 0;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        StudHands hands(GAME_FRIDAY_7_CARD_STUD, seed, 5, 1000);
+        hands.table->tournamentOn = 1;
+        hands.table->tournamentLength = 1;
+        hands.table->tournamentHandsPlayed = 0;
+        ASSERT_TRUE(hands.playHand());
+        EXPECT_EQ(hands.table->getTournamentHandsPlayed(), 1);
+        if (studHand().tournamentWinner < 0)
+            continue; // a tie for the most money goes on
+        ++ended;
+        EXPECT_TRUE(hands.visited(S::WINNER_CLIP));
+        EXPECT_TRUE(hands.visited(S::WINNER_PANEL));
+        EXPECT_FALSE(hands.visited(S::END_PAUSE));
+        int32_t richest = 0;
+        for (int s = 0; s < 8; ++s)
+            richest = std::max(richest, hands.seat(s).getMoney());
+        EXPECT_EQ(hands.seat(studHand().tournamentWinner).getMoney(), richest);
+    }
+    EXPECT_GT(ended, 0);
 }
 
 } // namespace
