@@ -643,6 +643,9 @@ TEST_F(AtmRoomTest, FromTheDealPanelToTheAtmAndBackToTheSameTable) {
         EXPECT_EQ(human()->getMoney(), stored().cash / 100) << "the new cash";
         EXPECT_EQ(stored().cash, 600000 - 12345);
     });
+    // And the next hand is dealt there.
+    step("deal", [this] { backend().character(backend().now + 1, 'd'); });
+    waitFor("the next hand", [] { return human() && human()->cardCount() > 0; });
     EXPECT_EQ(play(), 0);
 }
 
