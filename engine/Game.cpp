@@ -90,7 +90,7 @@ void Game::run() {
         // The network game is polled here once it exists.
         if (theApp) {
             theApp->idle();
-            theApp->paceFrame();
+            theApp->paceFrame(TickTimer::startOfTick(tick + 1));
         }
     }
 }
