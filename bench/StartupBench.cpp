@@ -1,6 +1,7 @@
 // Start-up time of the real program: from its start to the first frame of the table, on SDL's dummy
 // video and audio drivers, run RUNS times (default 10).
-//   bench_startup [RUNS] [PROGRAM]
+//   bench_startup [RUNS] [PROGRAM]   (arguments that start with "-", meant for the other benchmarks,
+//   are passed over)
 // The program announces that frame on stderr (YARLO_STARTUP=1) and then quits by itself.
 #include <algorithm>
 #include <chrono>
@@ -95,8 +96,12 @@ double timeOneRun(const char* program) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const char* program = argc > 2 ? argv[2] : YARLO_PROGRAM;
+    std::vector<const char*> plain;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-')
+            plain.push_back(argv[i]);
+    const int runs = !plain.empty() ? std::max(1, std::atoi(plain[0])) : 10;
+    const char* program = plain.size() > 1 ? plain[1] : YARLO_PROGRAM;
     std::vector<double> times;
     timeOneRun(program); // the first run only warms the file cache
     for (int i = 0; i < runs; ++i) {
