@@ -6,8 +6,11 @@
 
 namespace assets {
 
-bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
-    if (width <= 0 || height <= 0 || rgb.size() < size_t(width) * size_t(height) * 3)
+namespace {
+
+bool writePngOf(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
+                int channels) {
+    if (width <= 0 || height <= 0 || rgb.size() < size_t(width) * size_t(height) * size_t(channels))
         return false;
     const std::string temporary = path + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
@@ -18,11 +21,12 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
     volatile bool written = false; // set after setjmp, read after a longjmp
     if (png && info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8,
+                     channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
         for (int y = 0; y < height; ++y)
-            png_write_row(png, rgb.data() + size_t(y) * size_t(width) * 3);
+            png_write_row(png, rgb.data() + size_t(y) * size_t(width) * size_t(channels));
         png_write_end(png, nullptr);
         written = true;
     }
@@ -33,6 +37,16 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
+    return writePngOf(path, width, height, rgb, 3);
+}
+
+bool writePngRgba(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
+    return writePngOf(path, width, height, rgba, 4);
 }
 
 std::vector<uint8_t> toRgb(const Image8& image, const Palette256& palette) {

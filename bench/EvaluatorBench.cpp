@@ -78,10 +78,12 @@ BENCHMARK_CAPTURE(evaluateLists, High7, 7, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateLists, EightOrBetterLow7, 7, 0, EIGHT_OR_BETTER_LOW);
 BENCHMARK_CAPTURE(evaluateLists, Lowball7, 7, 0, LOWBALL);
 BENCHMARK_CAPTURE(evaluateLists, High7TwoWild, 7, 2, HIGH);
-// Beyond the tables: nine cards (Cincinnati) go by the rules.
+// Eight and nine cards (Cincinnati): the best of their seven-card subsets in the tables.
+BENCHMARK_CAPTURE(evaluateLists, High8, 8, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateLists, High9, 9, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateLists, EightOrBetterLow9, 9, 0, EIGHT_OR_BETTER_LOW);
 BENCHMARK_CAPTURE(evaluateArrays, High5, 5, 0, HIGH);
+BENCHMARK_CAPTURE(evaluateArrays, High6, 6, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateArrays, High7, 7, 0, HIGH);
 BENCHMARK_CAPTURE(evaluateArrays, EightOrBetterLow7, 7, 0, EIGHT_OR_BETTER_LOW);
 BENCHMARK_CAPTURE(evaluateArrays, Lowball7, 7, 0, LOWBALL);

@@ -1,10 +1,11 @@
 #include "cards/EvaluatorTables.h"
+#include "cards/EvaluatorRows.h"
 
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
 #include "cards/HandRules.h"
-#include "engine/Memory.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -25,18 +26,7 @@
 // not, maps into the tables, so such a hand still reads inside them.
 namespace {
 
-constexpr int MAX_PER_RANK = 4;
-// The smallest increasing weights, found by a greedy search, under which no two rank multisets
-// of at most seven cards, four of a rank at most, have the same sum (the build checks it).
-constexpr uint32_t RANK_WEIGHTS[13] = {1,     5,      24,     112,    521,     2247,   9244,
-                                       30823, 103066, 250154, 667453, 1526359, 3453520};
-constexpr int ROW_SHIFT = 9;
-constexpr uint32_t ROW_SLOTS = 1u << ROW_SHIFT;
-// Rows up to the largest sum any seven cards reach, repeated ones included.
-constexpr uint32_t ROWS = ((TABLE_MAX_CARDS * RANK_WEIGHTS[12]) >> ROW_SHIFT) + 1;
-// Slots of each value table: the packing of the rows uses about 129,200 and a last row reaches
-// ROW_SLOTS beyond its offset; the build checks that they fit.
-constexpr uint32_t SLOTS = 1u << 17;
+using namespace evaluator_rows;
 
 constexpr int WILD_SHIFT = 32;
 constexpr int SUIT_SHIFT = 44;
@@ -47,26 +37,10 @@ constexpr uint64_t ONE_PER_SUIT = 0x1111ull << SUIT_SHIFT;
 constexpr uint64_t WILD_ONE = 1ull << WILD_SHIFT;
 constexpr uint64_t NO_CARD_ONE = 1ull << (WILD_SHIFT + 4);
 constexpr uint64_t WILD_AND_NO_CARD_FIELD = 0xFFull << WILD_SHIFT;
-static_assert(TABLE_MAX_CARDS * RANK_WEIGHTS[12] <= RANK_FIELD, "seven cards' weights stay in their field");
-
-// Multisets of up to TABLE_MAX_CARDS cards over the 13 ranks, at most MAX_PER_RANK of each.
-constexpr int multisetCount() {
-    // ways[s]: multisets of exactly s cards over the ranks seen so far.
-    int ways[TABLE_MAX_CARDS + 1] = {1};
-    for (int r = 0; r < 13; ++r)
-        for (int s = TABLE_MAX_CARDS; s >= 0; --s) {
-            int total = 0;
-            for (int c = 0; c <= MAX_PER_RANK && c <= s; ++c)
-                total += ways[s - c];
-            ways[s] = total;
-        }
-    int total = 0;
-    for (int s = 0; s <= TABLE_MAX_CARDS; ++s)
-        total += ways[s];
-    return total;
-}
-
-constexpr int MULTISETS = multisetCount();
+static_assert(TABLE_MAX_SUBSET_CARDS * RANK_WEIGHTS[12] <= RANK_FIELD,
+              "nine cards' weights stay in their field");
+// Nine cards with their suit bias stay within a suit's nibble, and their wild cards in theirs.
+static_assert(3 + TABLE_MAX_SUBSET_CARDS <= 15 && TABLE_MAX_SUBSET_CARDS <= 15);
 
 // The key of each card code.
 constexpr std::array<uint64_t, 256> makeCardKeys() {
@@ -108,13 +82,16 @@ struct SettingTable {
 
 // Every table of the look-up in one object, so that one base address serves them all.
 struct LookupTables {
-    // Added to a sum to give its slot (modulo 2^32).
-    uint32_t rowOffsets[ROWS];
     // The suit's straight flush or flush with 0..3 wild cards in a high hand, by its rank codes.
     HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
     SettingTable settings[3];
 };
 LookupTables tables;
+
+// Added to a sum to give its slot (modulo 2^32): the rows as the build packed them.
+constexpr uint32_t ROW_OFFSETS[ROWS] = {
+#include "EvaluatorRowOffsets.inc"
+};
 
 // The key bits that send a hand off the common path, per setting: every bit until the
 // setting's tables are built (a key always has its suit bias set), then wild cards, codes that
@@ -124,162 +101,11 @@ std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
 uint32_t slotOf(uint64_t key) {
     // The fields above the sum start at bit 32, and the sum stays below 2^25.
     const auto sum = static_cast<uint32_t>(key);
-    return sum + tables.rowOffsets[sum >> ROW_SHIFT];
-}
-
-// Rank counts of one multiset over the 13 rank codes.
-struct RankCounts {
-    uint8_t count[13] = {};
-    int size = 0;
-};
-
-uint64_t sumOf(const RankCounts& m) {
-    uint64_t sum = 0;
-    for (int r = 0; r < 13; ++r)
-        sum += m.count[r] * RANK_WEIGHTS[r];
-    return sum;
+    return sum + ROW_OFFSETS[sum >> ROW_SHIFT];
 }
 
 uint32_t placeOf(const RankCounts& m) {
     return slotOf(sumOf(m));
-}
-
-// Calls visit for every multiset of the ranks first..first+ranks-1 of exactly `size` cards.
-template <typename Visit> void forEachMultiset(RankCounts& m, int first, int ranks, int size, Visit&& visit) {
-    if (ranks == 0) {
-        if (size == 0)
-            visit(m);
-        return;
-    }
-    for (int c = 0; c <= MAX_PER_RANK && c <= size; ++c) {
-        m.count[first] = static_cast<uint8_t>(c);
-        m.size += c;
-        forEachMultiset(m, first + 1, ranks - 1, size - c, visit);
-        m.size -= c;
-    }
-    m.count[first] = 0;
-}
-
-// Scratch of the row packing, from the allocator and given back once the rows are placed.
-struct RowPacking {
-    uint32_t sums[MULTISETS];
-    uint32_t rowStart[ROWS + 1];  // rows' first places in byRow, then one past their last
-    uint32_t byRow[MULTISETS];    // the sums grouped by row, ascending within a row
-    uint32_t order[ROWS];         // used rows, most sums first
-    uint32_t nextFree[SLOTS + 1]; // a slot at or after which the first free one lies
-};
-
-// The first free slot at or after `slot`, shortening the chain it walked.
-uint32_t firstFreeFrom(uint32_t* nextFree, uint32_t slot) {
-    uint32_t free = slot;
-    while (nextFree[free] != free)
-        free = nextFree[free];
-    while (nextFree[slot] != free) {
-        const uint32_t next = nextFree[slot];
-        nextFree[slot] = free;
-        slot = next;
-    }
-    return free;
-}
-
-// Gives every row the offset that fits its sums into free slots: rows with the most sums first,
-// each at the first fit from a window behind the row placed before it (a full first fit packs
-// barely tighter at many times the cost). Answers false should the weights fail or the rows not
-// fit, or without the scratch memory; the look-up then goes by the rules.
-bool buildRows() {
-    constexpr uint32_t WINDOW = 8000;
-    auto* p = static_cast<RowPacking*>(memAlloc(sizeof(RowPacking)));
-    if (!p)
-        return false;
-    RankCounts m;
-    int n = 0;
-    for (int size = 0; size <= TABLE_MAX_CARDS; ++size)
-        forEachMultiset(m, 0, 13, size,
-                        [&](const RankCounts& hand) { p->sums[n++] = static_cast<uint32_t>(sumOf(hand)); });
-
-    std::memset(p->rowStart, 0, sizeof p->rowStart);
-    for (int i = 0; i < MULTISETS; ++i)
-        ++p->rowStart[(p->sums[i] >> ROW_SHIFT) + 1];
-    for (uint32_t row = 0; row < ROWS; ++row)
-        p->rowStart[row + 1] += p->rowStart[row];
-    bool ok = true;
-    {
-        // Each row kept ascending by insertion (rows hold a few sums); the rows' next places
-        // live in nextFree's storage until it is needed.
-        static_assert(ROWS <= SLOTS);
-        uint32_t* next = p->nextFree;
-        for (uint32_t row = 0; row < ROWS; ++row)
-            next[row] = p->rowStart[row];
-        for (int i = 0; i < MULTISETS; ++i) {
-            const uint32_t row = p->sums[i] >> ROW_SHIFT;
-            uint32_t at = next[row]++;
-            while (at > p->rowStart[row] && p->byRow[at - 1] > p->sums[i]) {
-                p->byRow[at] = p->byRow[at - 1];
-                --at;
-            }
-            if (at > p->rowStart[row] && p->byRow[at - 1] == p->sums[i])
-                ok = false; // two multisets with one sum
-            p->byRow[at] = p->sums[i];
-        }
-    }
-    if (!ok) {
-        memFree(p);
-        return false;
-    }
-    // Rows by descending size, in row order within a size (a counting sort).
-    uint32_t rowsOfSize[ROW_SLOTS + 1] = {};
-    for (uint32_t row = 0; row < ROWS; ++row)
-        ++rowsOfSize[p->rowStart[row + 1] - p->rowStart[row]];
-    uint32_t used = 0;
-    uint32_t firstOfSize[ROW_SLOTS + 1];
-    for (int size = ROW_SLOTS; size >= 1; --size) {
-        firstOfSize[size] = used;
-        used += rowsOfSize[size];
-    }
-    for (uint32_t row = 0; row < ROWS; ++row) {
-        const uint32_t size = p->rowStart[row + 1] - p->rowStart[row];
-        if (size > 0)
-            p->order[firstOfSize[size]++] = row;
-        // An unused row maps onto the first slots: only repeated cards reach it.
-        tables.rowOffsets[row] = 0u - (row << ROW_SHIFT);
-    }
-
-    for (uint32_t slot = 0; slot <= SLOTS; ++slot)
-        p->nextFree[slot] = slot;
-    uint32_t last = 0;
-    for (uint32_t i = 0; i < used; ++i) {
-        const uint32_t row = p->order[i];
-        const uint32_t* first = p->byRow + p->rowStart[row];
-        const uint32_t* end = p->byRow + p->rowStart[row + 1];
-        const uint32_t lowest = *first & (ROW_SLOTS - 1);
-        uint32_t offset = firstFreeFrom(p->nextFree, lowest) - lowest;
-        if (last > WINDOW && offset < last - WINDOW)
-            offset = last - WINDOW;
-        // Moves on past every taken slot until one pass finds all of the row's slots free.
-        for (bool moved = true; moved && ok;) {
-            moved = false;
-            for (const uint32_t* s = first; s != end; ++s) {
-                const uint32_t at = offset + (*s & (ROW_SLOTS - 1));
-                if (offset + ROW_SLOTS > SLOTS) {
-                    ok = false;
-                    break;
-                }
-                const uint32_t free = firstFreeFrom(p->nextFree, at);
-                if (free != at) {
-                    offset = free - (*s & (ROW_SLOTS - 1));
-                    moved = true;
-                }
-            }
-        }
-        if (!ok)
-            break;
-        for (const uint32_t* s = first; s != end; ++s)
-            p->nextFree[offset + (*s & (ROW_SLOTS - 1))] = offset + (*s & (ROW_SLOTS - 1)) + 1;
-        tables.rowOffsets[row] = offset - (row << ROW_SHIFT);
-        last = offset;
-    }
-    memFree(p);
-    return ok;
 }
 
 void buildSuitValues() {
@@ -315,15 +141,16 @@ void buildSettingTable(EvaluatorTableSetting setting) {
         for (int size = 0; size + wild <= TABLE_MAX_CARDS; ++size)
             forEachMultiset(m, 0, 13, size, [&](RankCounts& hand) {
                 HandValue& value = table.values[wild][placeOf(hand)];
-                if (high || size + wild <= 5) {
+                if (size + wild <= 5) {
                     CardCode cards[TABLE_MAX_CARDS];
                     const int n = handOf(hand, wild, cards);
                     value = evaluateByRules(cards, n, high, acesHigh, true, high);
                     return;
                 }
-                // A low of more than five cards is the lowest of its five-card subsets, which is
-                // the lowest over the hands one card smaller, all of them already in the tables.
-                HandValue lowest = wild > 0 ? table.values[wild - 1][placeOf(hand)] : HandValue();
+                // More than five cards are worth the best (lowest) of their five-card subsets, which
+                // is the best over the hands one card smaller, all of them already in the tables.
+                // Their suits go round, so that no flush arises here: the suit tables add those.
+                HandValue best = wild > 0 ? table.values[wild - 1][placeOf(hand)] : HandValue();
                 bool any = wild > 0;
                 for (int r = 0; r < 13; ++r) {
                     if (hand.count[r] == 0)
@@ -331,20 +158,19 @@ void buildSettingTable(EvaluatorTableSetting setting) {
                     --hand.count[r];
                     const HandValue v = table.values[wild][placeOf(hand)];
                     ++hand.count[r];
-                    if (!any || v < lowest)
-                        lowest = v;
+                    if (!any || (high ? v > best : v < best))
+                        best = v;
                     any = true;
                 }
-                value = lowest;
+                value = best;
             });
 }
 
 // Builds a setting's tables once; safe should two threads ask at the same time. Answers false
 // when they cannot be built.
 bool buildTablesFor(EvaluatorTableSetting setting) {
-    static const bool rowsBuilt = buildRows() && (buildSuitValues(), true);
-    if (!rowsBuilt)
-        return false;
+    static std::once_flag suits;
+    std::call_once(suits, buildSuitValues);
     static std::once_flag once[3];
     std::call_once(once[setting], [setting] {
         buildSettingTable(setting);
@@ -432,6 +258,53 @@ template <EvaluatorTableSetting SETTING>
     return value;
 }
 
+// Eight or nine cards (Cincinnati): the best (high) or lowest (low) of the seven-card subsets, every
+// five-card subset lying in one of them. A subset's key is the whole hand's less the keys of the
+// cards it leaves out, so each costs a subtraction or two and the look-up. A high hand's flushes come
+// from the whole hand's suits, each suit's best five among all its cards.
+template <EvaluatorTableSetting SETTING>
+[[gnu::noinline]] HandValue subsetLookUp(const CardCode* cards, int count) {
+    constexpr bool high = SETTING == TABLE_HIGH;
+    if (rareBits[SETTING].load(std::memory_order_acquire) == ~0ull && !buildTablesFor(SETTING))
+        return byRules<SETTING>(cards, count);
+    uint64_t keys[TABLE_MAX_SUBSET_CARDS];
+    uint64_t whole = SUIT_BIAS;
+    for (int i = 0; i < count; ++i) {
+        keys[i] = cardKeys.other[cards[i].value];
+        whole += keys[i];
+    }
+    // Too many wild cards, or a code that is no card (the field above), go to the rules.
+    const auto wild = static_cast<unsigned>((whole >> WILD_SHIFT) & 0xFF);
+    if (wild > TABLE_MAX_WILD)
+        return byRules<SETTING>(cards, count);
+    // Values compared as one number each, rank byte above kickers, so that the choice needs no branch.
+    const SettingTable& table = tables.settings[SETTING];
+    auto orderOf = [&table](uint64_t subset) {
+        const HandValue v = table.values[(subset >> WILD_SHIFT) & 0x0F][slotOf(subset)];
+        return uint32_t(v.rankByte) << 16 | v.kickers;
+    };
+    uint32_t chosen = high ? 0 : ~0u;
+    auto take = [&chosen](uint32_t order) {
+        chosen = high ? std::max(chosen, order) : std::min(chosen, order);
+    };
+    if (count == TABLE_MAX_CARDS + 1) {
+        for (int i = 0; i < count; ++i)
+            take(orderOf(whole - keys[i]));
+    } else {
+        for (int i = 0; i < count; ++i)
+            for (int j = i + 1; j < count; ++j)
+                take(orderOf(whole - keys[i] - keys[j]));
+    }
+    HandValue best;
+    best.rankByte = static_cast<uint8_t>(chosen >> 16);
+    best.kickers = static_cast<uint16_t>(chosen);
+    if constexpr (high) {
+        if (const uint64_t fives = whole & SUIT_FIVE_BITS)
+            return withSuits(cards, count, static_cast<int>(wild), fives, best);
+    }
+    return best;
+}
+
 template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
     uint64_t key = 0;
     // Unrolled: the enumerations call with the same count again and again, most often seven.
@@ -448,6 +321,7 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
     case 2: key += cardKeys.other[cards[1].value]; [[fallthrough]];
     case 1: key += cardKeys.first[cards[0].value]; break;
     case 0: key = SUIT_BIAS; break;
+    case 8: case 9: return subsetLookUp<SETTING>(cards, count);
     default: return byRules<SETTING>(cards, count);
     }
     // clang-format on

@@ -14,3 +14,5 @@ enum EvaluatorTableSetting {
 // value without reading outside the tables.
 constexpr int TABLE_MAX_CARDS = 7;
 constexpr int TABLE_MAX_WILD = 3;
+// Hands of eight or nine cards, as many wild at most, are valued from the tables too.
+constexpr int TABLE_MAX_SUBSET_CARDS = 9;

@@ -90,7 +90,7 @@ void Game::run() {
         pollNetwork();
         if (theApp) {
             theApp->idle();
-            theApp->paceFrame();
+            theApp->paceFrame(TickTimer::startOfTick(tick + 1));
         }
     }
 }

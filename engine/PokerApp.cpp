@@ -51,9 +51,13 @@ void PokerApp::idle() {
     reportedPointerY = y;
 }
 
-void PokerApp::paceFrame() {
-    const int64_t wait =
-        static_cast<int64_t>(frameStartTime) + 10 - static_cast<int64_t>(platform::milliseconds());
-    if (wait >= 2)
-        platform::sleep(static_cast<uint64_t>(wait));
+void PokerApp::paceFrame(uint64_t nextTickStart) {
+    // No frame comes sooner than 10 ms after the last began, nor before the next tick: one sleep
+    // waits for both, so that an idle table wakes once a tick.
+    const auto now = static_cast<int64_t>(platform::milliseconds());
+    const int64_t paced = static_cast<int64_t>(frameStartTime) + 10;
+    const int64_t tick = static_cast<int64_t>(nextTickStart);
+    const int64_t wake = paced - now >= 2 && paced > tick ? paced : tick;
+    if (wake > now)
+        platform::sleep(static_cast<uint64_t>(wake - now));
 }

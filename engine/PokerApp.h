@@ -11,8 +11,8 @@ public:
     ~PokerApp() override = default;
 
     void idle() override;
-    // The last step of every frame: a frame takes at least 10 ms.
-    void paceFrame();
+    // The last step of every frame: a frame takes at least 10 ms, and the next waits for its tick.
+    void paceFrame(uint64_t nextTickStart);
 
 private:
     // Where the pointer was last reported outside the play area.

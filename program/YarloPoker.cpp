@@ -1,5 +1,7 @@
 // The game's executable: the game on the back end the program is linked with.
 
+#include "FirstTableFrame.h"
+
 #include "casino/PokerGame.h"
 #include "engine/Globals.h"
 #include "engine/Startup.h"
@@ -49,8 +51,7 @@ std::optional<platform::MessageBoxAnswer> answerAllButExit(const platform::Messa
 // answers Yes to the quit question and cuts the closing screen short with Esc.
 // YARLO_AUTOQUIT=menu: the same through the menu, as a player at the keyboard: Alt+G, "x" for
 // "E&xit", Enter for OK in the drawn box, then Esc.
-void scriptAutoQuit() {
-    const char* value = std::getenv("YARLO_AUTOQUIT");
+void scriptAutoQuit(const char* value) {
     if (!value || !*value || *value == '0')
         return;
     if (std::string(value) == "menu") {
@@ -68,9 +69,15 @@ void scriptAutoQuit() {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::unique_ptr<platform::Backend> backend = platform::createProgramBackend();
+    std::unique_ptr<platform::Backend> backend = platform::createProgramBackend();
     if (!backend)
         return 1;
+    // YARLO_STARTUP=1: the start-up benchmark's run. The first frame of the table is announced,
+    // then the program quits as YARLO_AUTOQUIT=1 does.
+    const char* startup = std::getenv("YARLO_STARTUP");
+    const bool timed = startup && *startup && *startup != '0';
+    if (timed)
+        backend = std::make_unique<FirstTableFrame>(std::move(backend), [] { scriptAutoQuit("1"); });
     platform::start(*backend);
     resetGlobals();
     platform::locateFolders();
@@ -79,7 +86,8 @@ int main(int argc, char** argv) {
     platform::setClassMenu(MENU_TABLE);
     platform::setCommandHandler(handleMenuCommand);
     installNetworkPlay();
-    scriptAutoQuit();
+    if (!timed)
+        scriptAutoQuit(std::getenv("YARLO_AUTOQUIT"));
 
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

@@ -149,3 +149,40 @@ TEST(EvaluatorTables, HoldEveryRankMultisetAsTheRulesValueIt) {
 }
 
 } // namespace
+
+// Eight and nine cards (Cincinnati) are valued from the seven-card tables: a large random sample,
+// wild cards and flushes among them, must agree with the rules for the settings the games use.
+TEST(EvaluatorTables, ValueEightAndNineCardsAsTheRulesDo) {
+    const EvaluatorSwitches settings[] = {
+        {true, true, true, true}, {false, true, true, false}, {false, false, true, false}};
+    std::mt19937 rng(20261227u);
+    for (const EvaluatorSwitches& s : settings) {
+        int failures = 0;
+        for (int i = 0; i < 12000 && failures < 5; ++i) {
+            const int count = 8 + i % 2;
+            // Mostly none, up to the three the tables hold, and now and then four, which they do not.
+            const int wild = i % 40 == 0 ? 4 : i % 3 == 0 ? std::uniform_int_distribution<int>(1, 3)(rng) : 0;
+            std::vector<CardCode> hand = randomHand(rng, count, wild);
+            // A suit of five or more in one hand of four, for the flushes and straight flushes.
+            if (i % 4 == 1)
+                for (size_t k = 0; k < 5 && k < hand.size(); ++k)
+                    if (hand[k] != CARD_WILD)
+                        hand[k].setSuit(SUIT_HEARTS);
+            std::sort(hand.begin(), hand.end());
+            if (std::adjacent_find(hand.begin(), hand.end(), [](CardCode a, CardCode b) {
+                    return a == b && a != CARD_WILD;
+                }) != hand.end())
+                continue; // the suit change repeated a card
+            std::shuffle(hand.begin(), hand.end(), rng);
+            const HandValue value =
+                evaluateCards(hand.data(), count, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes);
+            const HandValue expected =
+                evaluateByRules(hand.data(), count, s.high, s.acesHigh, s.acesLow, s.straightsAndFlushes);
+            if (value != expected) {
+                ++failures;
+                ADD_FAILURE() << describeSwitches(s) << "\n  cards " << describeCards(hand) << "\n  value "
+                              << describeValue(value) << ", expected " << describeValue(expected);
+            }
+        }
+    }
+}

@@ -87,8 +87,8 @@ TEST_F(MainLoopTest, OneFramePerTickAtTheTicksFirstMillisecondSleepingBetween) {
         EXPECT_EQ(state.ticks[i], 60 + static_cast<int>(i)); // the clock starts at 1000 ms, tick 60
         EXPECT_EQ(state.starts[i], TickTimer::startOfTick(state.ticks[i]));
     }
-    // Each frame: the pacing sleep to 10 ms after its start, then a sleep to the next tick.
-    const std::vector<uint64_t> expected = {10, 7, 10, 7, 10, 6, 10, 7};
+    // Each frame: one sleep, to the next tick (which comes later than 10 ms after the frame began).
+    const std::vector<uint64_t> expected = {17, 17, 16, 17, 17, 16, 17, 17};
     ASSERT_GE(backend().sleeps.size(), expected.size());
     EXPECT_EQ(std::vector<uint64_t>(backend().sleeps.begin(), backend().sleeps.begin() + 8), expected);
 }

@@ -101,6 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
             char text[31];
             settings.getString(key.c_str(), MISSING, text, sizeof text);
+            // A section name too long for the settings object leaves it unusable: every setting is
+            // then its default, whatever the file holds.
+            if (!settings.isUsable()) {
+                require(std::strcmp(text, MISSING) == 0 &&
+                            settings.getInt(key.c_str(), INT_DEFAULT) == INT_DEFAULT,
+                        "an unusable settings object answers the defaults");
+                continue;
+            }
             require(std::memcmp(text, value.data(), std::min<size_t>(value.size(), 30)) == 0 &&
                         text[std::min<size_t>(value.size(), 30)] == 0,
                     "a setting's text is its value, cut to the buffer");

@@ -198,6 +198,10 @@ int main(int argc, char** argv) {
     helpSeeds(root / "HelpFile");
     profileSeeds(root / "Profile");
     savedTableSeeds(root / "SavedTable");
+    const std::vector<uint8_t> character = fuzz::bytesOf({100, 102, 200, 2, 10, 4, 6, 5, 110, 2, 0, 0, 130});
+    std::vector<uint8_t> named = joined(character, {6, 'T', 'e', 's', 't', 'e', 'r'});
+    save(root / "CharacterRecord", "whole.popl", named);
+    save(root / "CharacterRecord", "cut-name.popl", {named.begin(), named.end() - 3});
     observationSeeds(root / "Observations");
     return 0;
 }
