@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -42,42 +43,74 @@ bool holdsStraight(uint16_t mask) {
     return false;
 }
 
-// Every set of toCome distinct ranks, in lexicographic order of their indexes (index i the rank
-// i + 1, index 0 the ace, which counts at 1 and at 14), weighted by the cards of its ranks still out.
+// Every set of up to four distinct rank indexes (index i the rank i + 1, index 0 the ace, which
+// counts at 1 and at 14), in lexicographic order of their indexes: the indexes, padded with NO_RANK
+// (which weighs 1), and the ranks as bits. One list for each number of cards to come.
+constexpr int NO_RANK = RANKS;
+struct RankCombination {
+    uint8_t at[4];
+    uint16_t bits;
+};
+
+struct RankCombinations {
+    std::vector<RankCombination> of[5];
+
+    RankCombinations() {
+        for (int toCome = 1; toCome <= 4; ++toCome) {
+            int at[4];
+            for (int i = 0; i < toCome; ++i)
+                at[i] = i;
+            for (;;) {
+                RankCombination c{{NO_RANK, NO_RANK, NO_RANK, NO_RANK}, 0};
+                for (int i = 0; i < toCome; ++i) {
+                    const int rank = at[i] + 1;
+                    c.at[i] = static_cast<uint8_t>(at[i]);
+                    c.bits = static_cast<uint16_t>(c.bits | 1 << rank |
+                                                   (rank == RANK_LOW_ACE ? 1 << RANK_ACE : 0));
+                }
+                of[toCome].push_back(c);
+                int i = toCome - 1;
+                while (i >= 0 && at[i] == RANKS - toCome + i)
+                    --i;
+                if (i < 0)
+                    break;
+                ++at[i];
+                for (int j = i + 1; j < toCome; ++j)
+                    at[j] = at[j - 1] + 1;
+            }
+        }
+    }
+};
+
+// holdsStraight of every mask of ranks 1..14 (bit 0 unused), looked up a million times a second.
+struct StraightMasks {
+    std::vector<uint8_t> holds = std::vector<uint8_t>(1u << 15);
+
+    StraightMasks() {
+        for (uint32_t mask = 0; mask < holds.size(); ++mask)
+            holds[mask] = holdsStraight(static_cast<uint16_t>(mask));
+    }
+};
+
+// Every set of toCome distinct ranks weighted by the cards of its ranks still out.
 int32_t straightDraws(const CardList& cards, int toCome) {
     toCome = std::min(toCome, 4);
     if (toCome < 1)
         return 0;
+    static const RankCombinations combinations;
+    static const StraightMasks straights;
     const HighRanks held(cards);
-    int left[RANKS];
-    uint16_t bit[RANKS];
-    for (int i = 0; i < RANKS; ++i) {
-        const int rank = i + 1;
-        left[i] = std::max(0, 4 - held.count[rank]);
-        bit[i] = static_cast<uint16_t>(1 << rank | (rank == RANK_LOW_ACE ? 1 << RANK_ACE : 0));
+    int32_t left[RANKS + 1];
+    for (int i = 0; i < RANKS; ++i)
+        left[i] = std::max(0, 4 - held.count[i + 1]);
+    left[NO_RANK] = 1;
+    int32_t total = 0;
+    for (const RankCombination& c : combinations.of[toCome]) {
+        const int32_t weight = left[c.at[0]] * left[c.at[1]] * left[c.at[2]] * left[c.at[3]];
+        if (weight && straights.holds[held.mask | c.bits])
+            total += weight;
     }
-    int at[4];
-    for (int i = 0; i < toCome; ++i)
-        at[i] = i;
-    int32_t straights = 0;
-    for (;;) {
-        int32_t weight = 1;
-        uint16_t mask = held.mask;
-        for (int i = 0; i < toCome; ++i) {
-            weight *= left[at[i]];
-            mask |= bit[at[i]];
-        }
-        if (weight && holdsStraight(mask))
-            straights += weight;
-        int i = toCome - 1;
-        while (i >= 0 && at[i] == RANKS - toCome + i)
-            --i;
-        if (i < 0)
-            return straights;
-        ++at[i];
-        for (int j = i + 1; j < toCome; ++j)
-            at[j] = at[j - 1] + 1;
-    }
+    return total;
 }
 
 // Bit r set for each low rank r (ace 1 .. king 13) among the cards.

@@ -61,6 +61,31 @@ int32_t straightsByHand(const CardList& cards, int n) {
     return straights;
 }
 
+// The sets of n distinct ranks to come walked rank by rank, each weighted by its cards left: quick
+// enough to compare with the straight draws over thousands of hands.
+int32_t straightsByRankSet(const CardList& cards, int n) {
+    if (n < 1)
+        return 0;
+    int left[14] = {};
+    for (CardCode card : unseenBy(cards))
+        ++left[card.rank().lowRank()];
+    uint16_t held = 0;
+    for (CardCode card : cards)
+        held |= rankBits(card);
+    int32_t straights = 0;
+    auto walk = [&](auto&& self, int depth, int from, uint16_t bits, int32_t weight) -> void {
+        if (depth == n) {
+            straights += straightIn(bits) ? weight : 0;
+            return;
+        }
+        for (int r = from; r <= 13; ++r)
+            self(self, depth + 1, r + 1, static_cast<uint16_t>(bits | 1 << r | (r == 1 ? 1 << 14 : 0)),
+                 weight * left[r]);
+    };
+    walk(walk, 0, 1, held, 1);
+    return straights;
+}
+
 TEST(CincinnatiAnalysisTest, StraightDrawsCountTheWaysTheCardsToComeMakeAStraight) {
     const struct {
         const char* cards;
@@ -393,7 +418,7 @@ void lowOddsByMultiset(const CardList& known, HandValue first, HandValue second,
 
 // Criss Cross situations as the rating meets them: four cards of the seat's, a column and a row of
 // 0 to 3 turned cards sharing the centre once both are full, the references the lows of the lines.
-TEST(CincinnatiAnalysisTest, LowOddsAndPotentialAgreeWithTheWalksOverRandomDeals) {
+TEST(CincinnatiAnalysisTest, LowsAndStraightDrawsAgreeWithTheWalksOverRandomDeals) {
     std::mt19937 rng(1357);
     std::vector<CardCode> deck = fullDeck();
     for (int deal = 0; deal < 3000; ++deal) {
@@ -445,6 +470,14 @@ TEST(CincinnatiAnalysisTest, LowOddsAndPotentialAgreeWithTheWalksOverRandomDeals
         crissCrossLowPotential(line, potential);
         ASSERT_EQ(std::vector<int16_t>(potential, potential + 10), std::vector<int16_t>(walked, walked + 10))
             << "deal " << deal;
+
+        int32_t straights;
+        int16_t suit;
+        crissCrossStraightDraws(line, straights, suit);
+        ASSERT_EQ(straights, straightsByRankSet(line, std::min(7 - line.count, 4))) << "deal " << deal;
+        const CardList& lines = deal % 3 ? column : row;
+        cincinnatiStraightDraws(lines, straights, suit);
+        ASSERT_EQ(straights, straightsByRankSet(lines, std::min(8 - lines.count, 4))) << "deal " << deal;
     }
 }
 
