@@ -2,6 +2,7 @@
 
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
+#include "opponents/BoardHoldingValues.h"
 #include "opponents/HandAnalysis.h"
 
 namespace {
@@ -65,61 +66,6 @@ struct BoardLayout {
     }
 };
 
-// A card's bit in a 64-bit set: the CardSet mask it lives in, then its rank code.
-uint64_t cardBit(CardCode card) {
-    return uint64_t{1} << (CardSet::maskIndex(card.suit()) * 16 + card.rank());
-}
-
-uint64_t bitsOf(const CardSet& set) {
-    uint64_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-        bits |= uint64_t{set.suitMasks[i]} << (i * 16);
-    return bits;
-}
-
-// Every holding the board leaves unseen, with its class and its value on the board: the same for
-// each seat at the table, so made once per board.
-struct BoardHoldings {
-    struct Holding {
-        uint64_t bits;
-        HandValue value;
-        int16_t startClass;
-    };
-    CardCode board[5];
-    int boardCount = -1;
-    int count = 0;
-    Holding holdings[52 * 51 / 2];
-
-    bool isFor(const CardList& cards, int n) const {
-        if (n != boardCount)
-            return false;
-        for (int i = 0; i < n; ++i)
-            if (board[i] != cards[i])
-                return false;
-        return true;
-    }
-
-    void build(const CardList& cards, int n) {
-        boardCount = n;
-        for (int i = 0; i < n; ++i)
-            board[i] = cards[i];
-        BoardLayout layout(CardList(), cards);
-        count = 0;
-        forEachPairOf(unseenCards(CardList(), cards), [&](CardCode first, CardCode second) {
-            holdings[count++] = {cardBit(first) | cardBit(second), layout.holdingValue(first, second),
-                                 startClassOf(first, second)};
-        });
-    }
-};
-
-const BoardHoldings& holdingsOn(const CardList& board) {
-    thread_local BoardHoldings kept;
-    const int n = board.count > 5 ? 5 : board.count;
-    if (!kept.isFor(board, n))
-        kept.build(board, n);
-    return kept;
-}
-
 } // namespace
 
 StartClass holdemStartClass(const CardList& hole) {
@@ -150,17 +96,23 @@ void holdemHandStrength(const CardList& hole, const CardList& board, int32_t& lo
 
 void holdemHandStrengthByClass(const CardList& hole, const CardList& board, int32_t losses[6],
                                int32_t ties[6], int32_t wins[6]) {
+    thread_local BoardHoldingValues kept;
+    const BoardHoldingValues& holdings =
+        kept.on(board, [layout = BoardLayout(CardList(), board)](CardCode first, CardCode second,
+                                                                 BoardHoldingValues::Holding& h) mutable {
+            h.value = layout.holdingValue(first, second);
+            h.tag = startClassOf(first, second);
+        });
     // Row 0 takes any class a holding could not have, so the rows 1..6 stay exact.
     int32_t counts[7][3] = {};
     const HandValue own = BoardLayout(hole, board).ownValue();
-    const uint64_t unseen = bitsOf(unseenCards(hole, board));
-    const BoardHoldings& kept = holdingsOn(board);
-    for (int i = 0; i < kept.count; ++i) {
-        const BoardHoldings::Holding& h = kept.holdings[i];
+    const uint64_t unseen = BoardHoldingValues::cardBits(unseenCards(hole, board));
+    for (int i = 0; i < holdings.count(); ++i) {
+        const BoardHoldingValues::Holding& h = holdings[i];
         if ((h.bits & unseen) != h.bits)
             continue;
         const int outcome = h.value > own ? 0 : h.value == own ? 1 : 2;
-        ++counts[h.startClass >= 1 && h.startClass <= 6 ? h.startClass : 0][outcome];
+        ++counts[h.tag >= 1 && h.tag <= 6 ? h.tag : 0][outcome];
     }
     for (int k = 0; k < 6; ++k) {
         losses[k] = counts[k + 1][0];

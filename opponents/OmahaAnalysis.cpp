@@ -2,6 +2,7 @@
 
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
+#include "opponents/BoardHoldingValues.h"
 #include "opponents/HandAnalysis.h"
 
 #include <algorithm>
@@ -337,30 +338,33 @@ void omahaHandStrength(const CardList& hole, const CardList& board, int32_t& bet
     better = equal = worse = 0;
     const HandValue own = high ? bestOmahaHandValue(hole, board, 1, 1, 1, 1)
                                : cappedLow(bestOmahaHandValue(hole, board, 0, 0, 1, 0));
-    BoardTriples triples(board);
-    const uint16_t boardLowRanks = lowRankMask(board);
-
-    forEachPairOf(unseenCards(hole, board), [&](CardCode first, CardCode second) {
-        if (high) {
-            const HandValue theirs = triples.bestWith(first, second);
-            if (theirs > own)
-                ++better;
-            else if (theirs == own)
-                ++equal;
-            else
-                ++worse;
-            return;
-        }
-        const auto holding =
-            static_cast<uint16_t>(1u << first.rank().lowRank() | 1u << second.rank().lowRank());
-        const HandValue theirs = cappedLow(bestOmahaLowOfRanks(holding, boardLowRanks));
-        if (theirs < own)
+    thread_local BoardHoldingValues highs, lows;
+    const BoardHoldingValues& holdings =
+        high ? highs.on(board,
+                        [triples = BoardTriples(board)](CardCode first, CardCode second,
+                                                        BoardHoldingValues::Holding& h) mutable {
+                            h.value = triples.bestWith(first, second);
+                        })
+             : lows.on(board, [boardLowRanks = lowRankMask(board)](CardCode first, CardCode second,
+                                                                   BoardHoldingValues::Holding& h) {
+                   const auto holding =
+                       static_cast<uint16_t>(1u << first.rank().lowRank() | 1u << second.rank().lowRank());
+                   h.value = cappedLow(bestOmahaLowOfRanks(holding, boardLowRanks));
+               });
+    const uint64_t unseen = BoardHoldingValues::cardBits(unseenCards(hole, board));
+    for (int i = 0; i < holdings.count(); ++i) {
+        const BoardHoldingValues::Holding& h = holdings[i];
+        if ((h.bits & unseen) != h.bits)
+            continue;
+        // Smaller wins for a low.
+        const HandValue theirs = h.value;
+        if (high ? theirs > own : theirs < own)
             ++better;
         else if (theirs == own)
             ++equal;
         else
             ++worse;
-    });
+    }
 }
 
 void omahaOuts(const CardList& hole, const CardList& board, int32_t (&outs)[OMAHA_OUTS]) {
