@@ -30,6 +30,19 @@ void flopFirstTurn(benchmark::State& state) {
     benchmark::DoNotOptimize(actions);
 }
 
+// The same with the flop's last card changing every turn, so the holdings are valued afresh each time,
+// as for the first seat to act after the flop.
+void flopFirstTurnNewBoard(benchmark::State& state) {
+    FlopTable tables[2];
+    tables[1].view.board.cards[2] = CardCode::compose(CARD_RANK_TWO, SUIT_CLUBS);
+    int actions = 0, turn = 0;
+    for (auto _ : state) {
+        BoardAiSeatMemory::roundAnalysed[7] = -1;
+        actions += holdemAiDecide(tables[turn++ & 1].view, 3, 8, 8);
+    }
+    benchmark::DoNotOptimize(actions);
+}
+
 void flopLaterTurn(benchmark::State& state) {
     FlopTable table;
     BoardAiSeatMemory::roundAnalysed[7] = -1;
@@ -41,6 +54,7 @@ void flopLaterTurn(benchmark::State& state) {
 }
 
 BENCHMARK(flopFirstTurn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(flopFirstTurnNewBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(flopLaterTurn)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -40,6 +40,21 @@ void firstTurn(benchmark::State& state, Decide decide) {
     benchmark::DoNotOptimize(actions);
 }
 
+// The same with the board's last card changing every turn, so the holdings are valued afresh each
+// time, as for the first seat to act after a card is dealt.
+void firstTurnNewBoard(benchmark::State& state, Decide decide) {
+    const auto round = static_cast<int16_t>(state.range(0));
+    OmahaTable tables[2] = {OmahaTable(round), OmahaTable(round)};
+    CardCode& last = tables[1].view.board.cards[round - 1];
+    last = CardCode::compose(last.rank(), last.suit() == SUIT_CLUBS ? SUIT_SPADES : SUIT_CLUBS);
+    int actions = 0, turn = 0;
+    for (auto _ : state) {
+        BoardAiSeatMemory::roundAnalysed[7] = -1;
+        actions += decide(tables[turn++ & 1].view, round, 8, 8);
+    }
+    benchmark::DoNotOptimize(actions);
+}
+
 void laterTurn(benchmark::State& state, Decide decide) {
     const auto round = static_cast<int16_t>(state.range(0));
     OmahaTable table(round);
@@ -57,6 +72,12 @@ void omahaFirstTurn(benchmark::State& state) {
 void omahaHiLoFirstTurn(benchmark::State& state) {
     firstTurn(state, &omahaHiLoAiDecide);
 }
+void omahaFirstTurnNewBoard(benchmark::State& state) {
+    firstTurnNewBoard(state, &omahaAiDecide);
+}
+void omahaHiLoFirstTurnNewBoard(benchmark::State& state) {
+    firstTurnNewBoard(state, &omahaHiLoAiDecide);
+}
 void omahaHiLoLaterTurn(benchmark::State& state) {
     laterTurn(state, &omahaHiLoAiDecide);
 }
@@ -64,6 +85,8 @@ void omahaHiLoLaterTurn(benchmark::State& state) {
 // The argument is the round: the board cards dealt (3 the flop, 4 the turn, 5 the river).
 BENCHMARK(omahaFirstTurn)->DenseRange(3, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(omahaHiLoFirstTurn)->DenseRange(3, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(omahaFirstTurnNewBoard)->DenseRange(3, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(omahaHiLoFirstTurnNewBoard)->DenseRange(3, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(omahaHiLoLaterTurn)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace

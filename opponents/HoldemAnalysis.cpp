@@ -2,6 +2,7 @@
 
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
+#include "opponents/BoardHoldingValues.h"
 #include "opponents/HandAnalysis.h"
 
 namespace {
@@ -91,6 +92,33 @@ void holdemHandStrength(const CardList& hole, const CardList& board, int32_t& lo
         else
             ++wins;
     });
+}
+
+void holdemHandStrengthByClass(const CardList& hole, const CardList& board, int32_t losses[6],
+                               int32_t ties[6], int32_t wins[6]) {
+    thread_local BoardHoldingValues kept;
+    const BoardHoldingValues& holdings =
+        kept.on(board, [layout = BoardLayout(CardList(), board)](CardCode first, CardCode second,
+                                                                 BoardHoldingValues::Holding& h) mutable {
+            h.value = layout.holdingValue(first, second);
+            h.tag = startClassOf(first, second);
+        });
+    // Row 0 takes any class a holding could not have, so the rows 1..6 stay exact.
+    int32_t counts[7][3] = {};
+    const HandValue own = BoardLayout(hole, board).ownValue();
+    const uint64_t unseen = BoardHoldingValues::cardBits(unseenCards(hole, board));
+    for (int i = 0; i < holdings.count(); ++i) {
+        const BoardHoldingValues::Holding& h = holdings[i];
+        if ((h.bits & unseen) != h.bits)
+            continue;
+        const int outcome = h.value > own ? 0 : h.value == own ? 1 : 2;
+        ++counts[h.tag >= 1 && h.tag <= 6 ? h.tag : 0][outcome];
+    }
+    for (int k = 0; k < 6; ++k) {
+        losses[k] = counts[k + 1][0];
+        ties[k] = counts[k + 1][1];
+        wins[k] = counts[k + 1][2];
+    }
 }
 
 void holdemHandPotential(const CardList& hole, const CardList& board, int32_t& strongDraws,

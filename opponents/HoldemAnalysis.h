@@ -20,6 +20,12 @@ StartClass holdemStartClass(const CardList& hole);
 void holdemHandStrength(const CardList& hole, const CardList& board, int32_t& losses, int32_t& ties,
                         int32_t& wins, int16_t classFilter);
 
+// The same counts for every class at once, row k - 1 for the class k, from one walk of the
+// holdings; the values of the holdings on the board are kept from the last board asked about, as
+// every seat at a table asks about the same one.
+void holdemHandStrengthByClass(const CardList& hole, const CardList& board, int32_t losses[6],
+                               int32_t ties[6], int32_t wins[6]);
+
 // Every unseen card added in turn to the hole cards and a board of 3 or 4: strongDraws counts the
 // cards that lift the category to a straight or better; each card then counts exactly once among
 // raisesCategory, improvesWithin (same category, greater value) and improvesNothing.

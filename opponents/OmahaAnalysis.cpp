@@ -2,9 +2,12 @@
 
 #include "cards/CardSet.h"
 #include "cards/HandEvaluator.h"
+#include "opponents/BoardHoldingValues.h"
 #include "opponents/HandAnalysis.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -28,7 +31,20 @@ struct RankCounts {
     int operator[](int rank) const { return of[rank]; }
 };
 
+int16_t straightPotentialOf(const RankCounts& held);
+
+// The potential depends on the ranks held alone, and the preflop decisions ask for it at every turn.
 void straightPotential(const RankCounts& held, OmahaStartFeatures& features) {
+    uint64_t key = 0;
+    for (int r = RANK_TWO; r <= RANK_ACE; ++r)
+        key = key << 4 | static_cast<uint64_t>(std::min(held[r], 15));
+    thread_local std::unordered_map<uint64_t, int16_t> known;
+    const auto found = known.find(key);
+    features.straightPotential =
+        found != known.end() ? found->second : known[key] = straightPotentialOf(held);
+}
+
+int16_t straightPotentialOf(const RankCounts& held) {
     // Every set of three ranks (the ace at both ends) and the first window, from the top, that holds
     // the set and whose other two ranks are in the hole: the set's unseen cards complete a straight.
     int total = 0;
@@ -52,7 +68,7 @@ void straightPotential(const RankCounts& held, OmahaStartFeatures& features) {
                     break;
                 }
             }
-    features.straightPotential = static_cast<int16_t>(total);
+    return static_cast<int16_t>(total);
 }
 
 // Walks the outcomes of the board cards still to come by their ranks: each set of distinct ranks with
@@ -118,7 +134,10 @@ OmahaOut quadsOut(const FinalRanks& f) {
 OmahaOut fullHouseOut(const FinalRanks& f) {
     int bestTrips = 0, bestPair = 0;
     for (int t = RANK_ACE; t >= RANK_TWO; --t) {
+        // No pair makes three with a rank the final board lacks.
         const int e = std::min(f.onBoard(t), 3);
+        if (e == 0)
+            continue;
         for (int p = RANK_ACE; p >= RANK_TWO; --p) {
             if (p == t)
                 continue;
@@ -181,6 +200,18 @@ OmahaLowOut lowOut(const FinalRanks& f) {
     return ours >= 2 ? OUT_BEST_LOW : OUT_LESSER_LOW;
 }
 
+// Cards in a suit mask; a table, as the flush outcomes count a thousand masks a decision and the
+// portable build has no popcount instruction.
+int cardsIn(uint16_t mask) {
+    static const auto perByte = [] {
+        std::array<uint8_t, 256> t{};
+        for (int i = 1; i < 256; ++i)
+            t[i] = static_cast<uint8_t>(t[i >> 1] + (i & 1));
+        return t;
+    }();
+    return perByte[mask & 0xFF] + perByte[mask >> 8];
+}
+
 // The flush outcomes, card by card: the suit of three or more on the final board, and whether we hold
 // two of it with the best card of the suit that is not on the board.
 void flushOuts(const CardList& hole, const CardList& board, int toCome, int32_t (&outs)[OMAHA_OUTS]) {
@@ -193,9 +224,9 @@ void flushOuts(const CardList& hole, const CardList& board, int toCome, int32_t 
 
     auto judge = [&](const uint16_t(&suits)[4]) {
         for (int suit = 0; suit < 4; ++suit) {
-            if (__builtin_popcount(suits[suit]) < 3)
+            if (cardsIn(suits[suit]) < 3)
                 continue;
-            if (__builtin_popcount(inHole[suit]) < 2)
+            if (cardsIn(inHole[suit]) < 2)
                 return OUT_FLUSH_THREAT;
             int nut = CARD_RANK_NINE;
             for (int rank = CARD_RANK_ACE; rank >= CARD_RANK_TEN; --rank)
@@ -337,30 +368,33 @@ void omahaHandStrength(const CardList& hole, const CardList& board, int32_t& bet
     better = equal = worse = 0;
     const HandValue own = high ? bestOmahaHandValue(hole, board, 1, 1, 1, 1)
                                : cappedLow(bestOmahaHandValue(hole, board, 0, 0, 1, 0));
-    BoardTriples triples(board);
-    const uint16_t boardLowRanks = lowRankMask(board);
-
-    forEachPairOf(unseenCards(hole, board), [&](CardCode first, CardCode second) {
-        if (high) {
-            const HandValue theirs = triples.bestWith(first, second);
-            if (theirs > own)
-                ++better;
-            else if (theirs == own)
-                ++equal;
-            else
-                ++worse;
-            return;
-        }
-        const auto holding =
-            static_cast<uint16_t>(1u << first.rank().lowRank() | 1u << second.rank().lowRank());
-        const HandValue theirs = cappedLow(bestOmahaLowOfRanks(holding, boardLowRanks));
-        if (theirs < own)
+    thread_local BoardHoldingValues highs, lows;
+    const BoardHoldingValues& holdings =
+        high ? highs.on(board,
+                        [triples = BoardTriples(board)](CardCode first, CardCode second,
+                                                        BoardHoldingValues::Holding& h) mutable {
+                            h.value = triples.bestWith(first, second);
+                        })
+             : lows.on(board, [boardLowRanks = lowRankMask(board)](CardCode first, CardCode second,
+                                                                   BoardHoldingValues::Holding& h) {
+                   const auto holding =
+                       static_cast<uint16_t>(1u << first.rank().lowRank() | 1u << second.rank().lowRank());
+                   h.value = cappedLow(bestOmahaLowOfRanks(holding, boardLowRanks));
+               });
+    const uint64_t unseen = BoardHoldingValues::cardBits(unseenCards(hole, board));
+    for (int i = 0; i < holdings.count(); ++i) {
+        const BoardHoldingValues::Holding& h = holdings[i];
+        if ((h.bits & unseen) != h.bits)
+            continue;
+        // Smaller wins for a low.
+        const HandValue theirs = h.value;
+        if (high ? theirs > own : theirs < own)
             ++better;
         else if (theirs == own)
             ++equal;
         else
             ++worse;
-    });
+    }
 }
 
 void omahaOuts(const CardList& hole, const CardList& board, int32_t (&outs)[OMAHA_OUTS]) {

@@ -88,9 +88,8 @@ void analyseRound(const BoardAiView& view, int16_t round, int16_t dealtIn, int16
         Memory::strongDrawOuts[seat] = strong;
     }
     Memory::bluffOffset[seat] = boardAiRoundBluffOffset(view, HOLDEM_AI_ACCESSORS, round >= RIVER);
-    for (int16_t k = 6; k >= 1; --k)
-        holdemHandStrength(view.hole, view.board, Memory::lossCount[seat][k - 1],
-                           Memory::tieCount[seat][k - 1], Memory::winCount[seat][k - 1], k);
+    holdemHandStrengthByClass(view.hole, view.board, Memory::lossCount[seat], Memory::tieCount[seat],
+                              Memory::winCount[seat]);
     Memory::roundAnalysed[seat] = round;
     Memory::stillInAtAnalysis[seat] = stillIn;
     if (round == 3) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <vector>
 
 namespace {
@@ -57,6 +58,31 @@ int32_t straightsByHand(const CardList& cards, int n) {
         }
     };
     walk(walk, 0, 0, held, 0);
+    return straights;
+}
+
+// The sets of n distinct ranks to come walked rank by rank, each weighted by its cards left: quick
+// enough to compare with the straight draws over thousands of hands.
+int32_t straightsByRankSet(const CardList& cards, int n) {
+    if (n < 1)
+        return 0;
+    int left[14] = {};
+    for (CardCode card : unseenBy(cards))
+        ++left[card.rank().lowRank()];
+    uint16_t held = 0;
+    for (CardCode card : cards)
+        held |= rankBits(card);
+    int32_t straights = 0;
+    auto walk = [&](auto&& self, int depth, int from, uint16_t bits, int32_t weight) -> void {
+        if (depth == n) {
+            straights += straightIn(bits) ? weight : 0;
+            return;
+        }
+        for (int r = from; r <= 13; ++r)
+            self(self, depth + 1, r + 1, static_cast<uint16_t>(bits | 1 << r | (r == 1 ? 1 << 14 : 0)),
+                 weight * left[r]);
+    };
+    walk(walk, 0, 1, held, 1);
     return straights;
 }
 
@@ -265,17 +291,34 @@ int32_t choose4(int n) {
     return n < 4 ? 0 : n * (n - 1) * (n - 2) * (n - 3) / 24;
 }
 
-// The opponent's four hidden cards walked card by card: his low with the shown cards against the
-// two references.
-void lowOddsByHand(const CardList& known, HandValue first, HandValue second, const CardList& shown,
-                   const CardList& otherKnown, int32_t counters[6]) {
-    std::fill_n(counters, 6, 0);
+// The cards outside the seat's and both lines', the shared centre once.
+std::vector<CardCode> unseenByAll(const CardList& known, const CardList& shown, const CardList& otherKnown) {
     CardList all(known);
     for (const CardList* list : {&shown, &otherKnown})
         for (CardCode card : *list)
             if (!all.contains(card))
                 all.add(card);
-    const std::vector<CardCode> unseen = unseenBy(all);
+    return unseenBy(all);
+}
+
+// The low of the five lowest ranks flagged (1 the ace .. 13 the king), or the value that loses to
+// every five-rank low.
+HandValue lowOfFlaggedRanks(const bool rank[14]) {
+    uint8_t low[5];
+    int found = 0;
+    for (int r = 1; r <= 13 && found < 5; ++r)
+        if (rank[r])
+            low[found++] = static_cast<uint8_t>(r);
+    return found == 5 ? HandValue::make(HAND_HIGH_CARD, low[4], low[3], low[2], low[1], low[0])
+                      : HandValue::make(HAND_HIGH_CARD, RANK_ACE);
+}
+
+// The opponent's four hidden cards walked card by card: his low with the shown cards against the
+// two references.
+void lowOddsByHand(const CardList& known, HandValue first, HandValue second, const CardList& shown,
+                   const CardList& otherKnown, int32_t counters[6]) {
+    std::fill_n(counters, 6, 0);
+    const std::vector<CardCode> unseen = unseenByAll(known, shown, otherKnown);
     const int u = static_cast<int>(unseen.size());
     for (int a = 0; a < u; ++a)
         for (int b = a + 1; b < u; ++b)
@@ -286,14 +329,7 @@ void lowOddsByHand(const CardList& known, HandValue first, HandValue second, con
                         rank[card.rank().lowRank()] = true;
                     for (int i : {a, b, c, d})
                         rank[unseen[i].rank().lowRank()] = true;
-                    uint8_t low[5];
-                    int found = 0;
-                    for (int r = 1; r <= 13 && found < 5; ++r)
-                        if (rank[r])
-                            low[found++] = static_cast<uint8_t>(r);
-                    const HandValue his =
-                        found == 5 ? HandValue::make(HAND_HIGH_CARD, low[4], low[3], low[2], low[1], low[0])
-                                   : HandValue::make(HAND_HIGH_CARD, RANK_ACE);
+                    const HandValue his = lowOfFlaggedRanks(rank);
                     ++counters[his < first ? 0 : his == first ? 1 : 2];
                     ++counters[his < second ? 3 : his == second ? 4 : 5];
                 }
@@ -346,6 +382,102 @@ TEST(CincinnatiAnalysisTest, LowOddsAgainstAShownWheelDependOnTheFirstReferenceA
         crissCrossLowOdds(known, c.first, c.first, shown, CardList(), counters);
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(counters[k], k == c.slot ? all : 0) << c.slot << " " << k;
+    }
+}
+
+// The opponent's hidden ranks walked multiset by multiset, each weighed as it comes: quick enough to
+// compare with crissCrossLowOdds over thousands of situations.
+void lowOddsByMultiset(const CardList& known, HandValue first, HandValue second, const CardList& shown,
+                       const CardList& otherKnown, int32_t counters[6]) {
+    std::fill_n(counters, 6, 0);
+    int left[14] = {};
+    for (CardCode card : unseenByAll(known, shown, otherKnown))
+        ++left[card.rank().lowRank()];
+    const int choose[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
+    for (int a = 1; a <= 13; ++a)
+        for (int b = a; b <= 13; ++b)
+            for (int c = b; c <= 13; ++c)
+                for (int d = c; d <= 13; ++d) {
+                    int taken[14] = {};
+                    for (int r : {a, b, c, d})
+                        ++taken[r];
+                    int32_t weight = 1;
+                    bool rank[14] = {};
+                    for (CardCode card : shown)
+                        rank[card.rank().lowRank()] = true;
+                    for (int r = 1; r <= 13; ++r)
+                        if (taken[r]) {
+                            weight *= taken[r] <= left[r] ? choose[left[r]][taken[r]] : 0;
+                            rank[r] = true;
+                        }
+                    const HandValue his = lowOfFlaggedRanks(rank);
+                    counters[his < first ? 0 : his == first ? 1 : 2] += weight;
+                    counters[his < second ? 3 : his == second ? 4 : 5] += weight;
+                }
+}
+
+// Criss Cross situations as the rating meets them: four cards of the seat's, a column and a row of
+// 0 to 3 turned cards sharing the centre once both are full, the references the lows of the lines.
+TEST(CincinnatiAnalysisTest, LowsAndStraightDrawsAgreeWithTheWalksOverRandomDeals) {
+    std::mt19937 rng(1357);
+    std::vector<CardCode> deck = fullDeck();
+    for (int deal = 0; deal < 3000; ++deal) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        const int turned = deal % 6;
+        const CardList hand = cardList(std::vector<CardCode>(deck.begin(), deck.begin() + 4));
+        CardList column, row;
+        for (int i = 0; i < std::min(turned, 2); ++i)
+            column.add(deck[4 + i]);
+        for (int i = 0; i < std::min(std::max(turned - 2, 0), 2); ++i)
+            row.add(deck[6 + i]);
+        if (turned == 5) {
+            column.add(deck[8]);
+            row.add(deck[8]);
+        }
+        CardList withColumn(hand), withRow(hand);
+        withColumn.appendAll(column);
+        withRow.appendAll(row);
+        const HandValue first = lowHandValue(withColumn), second = lowHandValue(withRow);
+        int32_t counters[6], expected[6];
+        crissCrossLowOdds(hand, first, second, column, row, counters);
+        lowOddsByMultiset(hand, first, second, column, row, expected);
+        ASSERT_EQ(std::vector<int32_t>(counters, counters + 6), std::vector<int32_t>(expected, expected + 6))
+            << "deal " << deal;
+
+        const CardList& line = deal % 2 ? withRow : withColumn;
+        const std::vector<CardCode> unseen = unseenBy(line);
+        const int toCome = line.count <= 5 ? 2 : line.count == 6 ? 1 : 0;
+        int16_t potential[CRISS_CROSS_LOW_COUNTERS], walked[CRISS_CROSS_LOW_COUNTERS] = {};
+        auto countLow = [&](CardList all) {
+            const HandValue low = lowHandValue(all);
+            ++walked[low.category() == HAND_HIGH_CARD ? low.topRank() - RANK_FIVE : 9];
+        };
+        if (toCome == 0)
+            countLow(line);
+        for (size_t i = 0; toCome > 0 && i < unseen.size(); ++i) {
+            for (size_t j = i + 1; toCome == 2 && j < unseen.size(); ++j) {
+                CardList all(line);
+                all.add(unseen[i]);
+                all.add(unseen[j]);
+                countLow(all);
+            }
+            if (toCome == 1) {
+                CardList all(line);
+                all.add(unseen[i]);
+                countLow(all);
+            }
+        }
+        crissCrossLowPotential(line, potential);
+        ASSERT_EQ(std::vector<int16_t>(potential, potential + 10), std::vector<int16_t>(walked, walked + 10))
+            << "deal " << deal;
+
+        int32_t straights;
+        int16_t suit;
+        crissCrossStraightDraws(line, straights, suit);
+        ASSERT_EQ(straights, straightsByRankSet(line, std::min(7 - line.count, 4))) << "deal " << deal;
+        const CardList& lines = deal % 3 ? column : row;
+        cincinnatiStraightDraws(lines, straights, suit);
+        ASSERT_EQ(straights, straightsByRankSet(lines, std::min(8 - lines.count, 4))) << "deal " << deal;
     }
 }
 

@@ -109,6 +109,30 @@ TEST(HoldemAnalysisTest, StrengthMatchesExhaustiveCounts) {
     }
 }
 
+// The counts of every class at once against one class at a time, over flops, turns and rivers that
+// several seats share, boards that come back after another, and a board longer than five cards.
+TEST(HoldemAnalysisTest, StrengthOfEveryClassAtOnceMatchesEachClassAlone) {
+    std::mt19937 rng(4711);
+    std::vector<CardCode> deck = fullDeck();
+    for (int deal = 0; deal < 40; ++deal) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        const int boardCount = 3 + deal % 4;
+        const CardList board = cardList(std::vector<CardCode>(deck.begin(), deck.begin() + boardCount));
+        const CardList otherBoard = cardList(std::vector<CardCode>(deck.begin() + 1, deck.begin() + 4));
+        for (int seat = 0; seat < 3; ++seat) {
+            const auto at = deck.begin() + 6 + 2 * seat;
+            const CardList hole = cardList(std::vector<CardCode>(at, at + 2));
+            int32_t losses[6], ties[6], wins[6];
+            holdemHandStrengthByClass(hole, seat == 1 ? otherBoard : board, losses, ties, wins);
+            for (int16_t k = 1; k <= 6; ++k) {
+                const Counts alone = strength(hole, seat == 1 ? otherBoard : board, k);
+                ASSERT_EQ((Counts{losses[k - 1], ties[k - 1], wins[k - 1]}), alone)
+                    << "deal " << deal << " seat " << seat << " class " << k;
+            }
+        }
+    }
+}
+
 TEST(HoldemAnalysisTest, StrengthFilterAndSureWinner) {
     // No ace, king or queen is seen: every one of the 66 class-6 holdings is there.
     const Counts top = strength(cardList("3s 4s"), cardList("2c 7d 9h"), 6);

@@ -142,15 +142,18 @@ TEST(OmahaAnalysisTest, StrengthAgainstEveryHoldingMatchesTheSlowCount) {
     std::vector<CardCode> deck = fullDeck();
     for (int deal = 0; deal < 12; ++deal) {
         std::shuffle(deck.begin(), deck.end(), rng);
-        const CardList hole = cardList(std::vector<CardCode>(deck.begin(), deck.begin() + 4));
         const int boardCards = 3 + deal % 3;
         const CardList board =
             cardList(std::vector<CardCode>(deck.begin() + 4, deck.begin() + 4 + boardCards));
         const int holdings = boardCards == 3 ? 990 : boardCards == 4 ? 946 : 903;
-        for (int16_t high : {1, 0}) {
-            const Strength s = strength(hole, board, high);
-            EXPECT_EQ(s.better + s.equal + s.worse, holdings);
-            EXPECT_EQ(s, referenceStrength(hole, board, high)) << deal << " high " << high;
+        // Two seats judge the same board, one after the other.
+        for (auto from : {deck.begin(), deck.end() - 4}) {
+            const CardList hole = cardList(std::vector<CardCode>(from, from + 4));
+            for (int16_t high : {1, 0}) {
+                const Strength s = strength(hole, board, high);
+                EXPECT_EQ(s.better + s.equal + s.worse, holdings);
+                EXPECT_EQ(s, referenceStrength(hole, board, high)) << deal << " high " << high;
+            }
         }
     }
 }
