@@ -8,10 +8,13 @@
 #include "engine/Globals.h"
 #include "engine/RandomPool.h"
 #include "engine/Script.h"
+#include "table/GameList.h"
 #include "table/Player.h"
 #include "tableroom/BoardHand.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/PokerBoardPlayScript.h"
+#include "tableroom/PokerStudPlayScript.h"
+#include "tableroom/StudHandState.h"
 
 #include <algorithm>
 #include <map>
@@ -38,6 +41,15 @@ void useQuickBoardDecisions(bool on) {
 
 const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, useQuickBoardDecisions,
                                       HandSimulation::referenceBoardWinners};
+
+const BettingTurn* studPlayTurn(Script& play) {
+    auto* script = dynamic_cast<PokerStudPlayScript*>(&play);
+    return script ? &script->turn : nullptr;
+}
+
+// The stud games play the opponents' own decisions only.
+const SimulatedFamily STUD_FAMILY = {&studHand(), studPlayTurn, PokerStudPlayScript::AWARD, nullptr,
+                                     HandSimulation::referenceStudWinners};
 
 // The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
 class HandCycle : public Script {
@@ -130,7 +142,42 @@ std::vector<int32_t> bestSeats(const std::vector<int32_t>& seats, const std::map
 } // namespace
 
 const SimulatedFamily* simulatedFamily(GameFamily family) {
-    return family == FAMILY_BOARD ? &BOARD_FAMILY : nullptr;
+    switch (family) {
+    case FAMILY_BOARD:
+        return &BOARD_FAMILY;
+    case FAMILY_STUD:
+        return &STUD_FAMILY;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+// Every registered family's decision stand-in on or off.
+void useQuickDecisions(bool on) {
+    for (GameFamily family : {FAMILY_DRAW, FAMILY_STUD, FAMILY_BOARD, FAMILY_NETWORK_DRAW})
+        if (const SimulatedFamily* f = simulatedFamily(family))
+            if (f->useQuickDecisions)
+                f->useQuickDecisions(on);
+}
+
+} // namespace
+
+LayerWinners HandSimulation::referenceStudWinners(const PokerTable& table,
+                                                  const std::vector<int32_t>& seats) {
+    LayerWinners result;
+    // Wild cards, the split rules and the high-low halves are the pot's to settle.
+    if (table.getHighLowMode() != HIGH_ONLY || table.getWildRule() != WILD_NONE ||
+        table.getSplitRule() != SPLIT_NONE) {
+        result.unjudged = true;
+        return result;
+    }
+    std::map<int32_t, HandValue> high;
+    for (int32_t s : seats)
+        high[s] = referenceValue(codes(table.getSeat(s)->handCards()), HIGH);
+    result.high = bestSeats(seats, high, [](HandValue a, HandValue b) { return a > b; });
+    return result;
 }
 
 LayerWinners HandSimulation::referenceBoardWinners(const PokerTable& table,
@@ -451,8 +498,7 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
         }
     }
     p.family = simulatedFamily(p.table->getFamily());
-    if (p.family && p.family->useQuickDecisions)
-        p.family->useQuickDecisions(!setup.realDecisions);
+    useQuickDecisions(!setup.realDecisions);
     p.cycle.attach(nullptr);
     p.cycle.setState(99); // idle until the first hand
     p.cycle.wakeTick = 0;
@@ -460,8 +506,7 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
 
 HandSimulation::~HandSimulation() {
     Parts& p = *parts;
-    if (p.family && p.family->useQuickDecisions)
-        p.family->useQuickDecisions(false);
+    useQuickDecisions(false);
     p.cycle.setSubScript(nullptr);
     delete p.table;
     p.table = nullptr;
@@ -480,13 +525,21 @@ PokerTable& HandSimulation::table() {
 SimulationResult HandSimulation::play(int count, bool checking) {
     Parts& p = *parts;
     p.result = {};
-    if (!p.family) {
-        p.result.faults.push_back("no simulated family for the table's game");
-        return p.result;
-    }
     for (int h = 0; h < count && p.result.faults.empty(); ++h) {
         p.hand = h;
-        p.refill();
+        if (p.setup.betweenHands)
+            p.setup.betweenHands(*p.table);
+        if (p.setup.refill)
+            p.refill();
+        // A Dealer's Choice dealer picks the game now, as the deal panel's Deal button has it; a
+        // human dealer's pick stands in for the panel's.
+        if (!p.table->chooseDealersChoiceGame())
+            p.table->setRules(DEALERS_CHOICE_PANEL_GAMES[randomBelow(DEALERS_CHOICE_PANEL_CHOICES)]);
+        p.family = simulatedFamily(p.table->getFamily());
+        if (!p.family) {
+            p.fault("no simulated family for game " + std::to_string(p.table->getRulesGame()), -1);
+            break;
+        }
         for (int i = 0; i < 8; ++i)
             p.startMoney[i] = p.table->getSeat(i)->getMoney();
         p.paidOut = int64_t(p.table->pot.potTotal()) * p.table->getChipUnit();
@@ -510,8 +563,8 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             }
             p.game.frameTick = std::max(p.game.frameTick + 1, runner->wakeTick);
             if (p.setup.panels)
-                if (auto* play = dynamic_cast<PokerBoardPlayScript*>(runner))
-                    play->turn.setPanels(p.setup.panels);
+                if (const BettingTurn* runnerTurn = p.family->playTurn(*runner))
+                    const_cast<BettingTurn*>(runnerTurn)->setPanels(p.setup.panels);
             const int nextState = runner->state() + 1;
             const bool inPlay = p.family->playTurn(*runner) != nullptr;
             const BettingTurn* runnerTurn = p.family->playTurn(*runner);
