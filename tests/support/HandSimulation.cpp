@@ -10,11 +10,13 @@
 #include "engine/Script.h"
 #include "table/GameList.h"
 #include "table/Player.h"
+#include "table/TableGlobals.h"
 #include "tableroom/BoardHand.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/PokerBoardPlayScript.h"
 #include "tableroom/PokerStudPlayScript.h"
 #include "tableroom/StudHandState.h"
+#include "tableroom/StudTurnRules.h"
 
 #include <algorithm>
 #include <map>
@@ -47,9 +49,15 @@ const BettingTurn* studPlayTurn(Script& play) {
     return script ? &script->turn : nullptr;
 }
 
+// The completion of the bring-in counts as a raise of the first street.
+int32_t studRaiseCap(const BettingTurnState& turn) {
+    return turn.round == studFirstStreet(*theTable) ? RAISE_CAP + 1 : RAISE_CAP;
+}
+
 // The stud games play the opponents' own decisions only.
-const SimulatedFamily STUD_FAMILY = {&studHand(), studPlayTurn, PokerStudPlayScript::AWARD, nullptr,
-                                     HandSimulation::referenceStudWinners};
+const SimulatedFamily STUD_FAMILY = {
+    &studHand(), studPlayTurn, PokerStudPlayScript::AWARD, nullptr, HandSimulation::referenceStudWinners,
+    studRaiseCap};
 
 // The room's hand cycle as far as the hands need it: the deal, then the play script, each a sub-script.
 class HandCycle : public Script {
@@ -619,7 +627,8 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             p.checkCards(nextState);
             const bool betting = turn && nextState >= states.blinds && nextState <= states.uncalledBet;
             p.checkPot(nextState, betting);
-            if (turn && turn->cappedRaises > RAISE_CAP)
+            const int32_t cap = p.family->raiseCap ? p.family->raiseCap(*p.family->turn) : RAISE_CAP;
+            if (betting && turn->cappedRaises > cap)
                 p.fault(std::to_string(turn->cappedRaises) + " raises in one round", nextState);
         }
         p.result.steps += steps;

@@ -44,6 +44,8 @@ struct SimulatedFamily {
     void (*useQuickDecisions)(bool on) = nullptr;
     // The winners of a layer among its seats (the seats not folded that reached its level).
     LayerWinners (*reference)(const PokerTable& table, const std::vector<int32_t>& seats) = nullptr;
+    // The raises the turn may count in the round under way; null: RAISE_CAP.
+    int32_t (*raiseCap)(const BettingTurnState& turn) = nullptr;
 };
 
 // Registered families; null for a family without one.
