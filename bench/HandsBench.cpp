@@ -8,7 +8,14 @@
 namespace {
 
 void playHands(benchmark::State& state, GameIndex game, int seats, bool realDecisions) {
-    HandSimulation simulation({game, seats, 3, 1, 7, {2500, 1500, 600}, realDecisions});
+    SimulationSetup setup;
+    setup.game = game;
+    setup.seats = seats;
+    setup.level = 3;
+    setup.seed = 7;
+    setup.money = {2500, 1500, 600};
+    setup.realDecisions = realDecisions;
+    HandSimulation simulation(setup);
     int64_t hands = 0;
     for (auto _ : state) {
         const SimulationResult result = simulation.play(100, false);

@@ -1,8 +1,10 @@
 #include "tableroom/HandScripts.h"
 
 #include "tableroom/DealBoardScript.h"
+#include "tableroom/DealDrawScript.h"
 #include "tableroom/DealStudScript.h"
 #include "tableroom/PokerBoardPlayScript.h"
+#include "tableroom/PokerDrawPlayScript.h"
 #include "tableroom/PokerStudPlayScript.h"
 
 namespace {
@@ -22,6 +24,8 @@ Script* makeDealScript(GameFamily family) {
         return dealStandIn(family);
     if (family == FAMILY_BOARD)
         return new DealBoardScript;
+    if (family == FAMILY_DRAW)
+        return new DealDrawScript;
     if (family == FAMILY_STUD)
         return new DealStudScript;
     // The families' deal scripts are made here as they come: Deal5CardDrawScript for
@@ -35,6 +39,8 @@ Script* makePlayScript(GameFamily family) {
         return playStandIn(family);
     if (family == FAMILY_BOARD)
         return new PokerBoardPlayScript;
+    if (family == FAMILY_DRAW)
+        return new PokerDrawPlayScript;
     if (family == FAMILY_STUD)
         return new PokerStudPlayScript;
     // The families' play scripts are made here as they come: Poker5CardDrawPlayScript for

@@ -18,7 +18,7 @@
 #include "tableroom/RoomPoker.h"
 #include "tableroom/ShellServices.h"
 #include "tableroom/TableRoomGlobals.h"
-#include "tableroom/TournamentWinnerPanel.h"
+#include "tableroom/TournamentWinnerSteps.h"
 #include "tableroom/TurnPanels.h"
 
 #include <cstdio>
@@ -127,17 +127,6 @@ int32_t lowBalloon(const PokerTable& table) {
     default:
         return 4;
     }
-}
-
-// "$%d", "$%d,%.3d" or "$%d,%.3d,%.3d".
-void formatDollars(char (&text)[32], int32_t amount) {
-    if (amount > 999999)
-        std::snprintf(text, sizeof text, "$%d,%.3d,%.3d", amount / 1000000, amount / 1000 % 1000,
-                      amount % 1000);
-    else if (amount > 999)
-        std::snprintf(text, sizeof text, "$%d,%.3d", amount / 1000, amount % 1000);
-    else
-        std::snprintf(text, sizeof text, "$%d", amount);
 }
 
 // The n-th (1 = first) seat from 0 on that passes the test; null past the last.
@@ -876,40 +865,8 @@ void PokerBoardPlayScript::pause() {
 }
 
 void PokerBoardPlayScript::tournamentWinnerPanel() {
-    PokerTable& table = *theTable;
-    const BettingTurnState& hand = boardHand.turn;
     setNextState(32);
-    RoomPoker* room = currentPokerRoom;
-    TournamentWinnerPanel* panel = room ? room->tournamentWinnerPanel : nullptr;
-    Player* winner = table.getSeat(hand.tournamentWinner);
-    if (!panel || !winner) {
-        waitTicks(0);
-        return;
-    }
-    const int16_t slot = table.casino().currentPlayer();
-    if (winner->getKind() == PLAYER_HUMAN) {
-        panel->setName(table.casino().currentPlayerName());
-        room->shell.addTournamentWinnings(slot, table.getBuyIn(), 0);
-        room->shell.countTournamentResult(slot, 1, 0);
-    } else {
-        panel->setName(winner->character ? winner->character->name() : "");
-        room->shell.countTournamentResult(slot, 0, 0);
-    }
-    char text[32];
-    formatDollars(text, table.getBuyIn());
-    panel->setAmount(text);
-    if (hand.tournamentPlace == 1) {
-        formatDollars(text, hand.winnerMoney);
-        panel->setSecondAmount(text);
-        panel->setLayout(1);
-    } else {
-        panel->setLayout(0);
-    }
-    panel->open(this);
-    MenuMarks marks;
-    marks.add(CMD_START_TOURNAMENT, MENU_MARK_ENABLE);
-    marks.add(CMD_QUIT_TOURNAMENT, MENU_MARK_GREY);
-    table.room().applyMenuMarks(marks);
+    openTournamentWinnerPanel(*this, boardHand.turn);
 }
 
 void PokerBoardPlayScript::end() {

@@ -3,13 +3,10 @@
 #include "engine/DialogPanel.h"
 #include "tableroom/ActionPanel.h"
 #include "tableroom/BetPanel.h"
+#include "tableroom/DeclarePanel.h"
 #include "tableroom/RoomPoker.h"
 #include "tableroom/TableRoomGlobals.h"
 #include "tableroom/TurnPanels.h"
-#if __has_include("tableroom/DeclarePanel.h")
-#include "tableroom/DeclarePanel.h"
-#define YARLO_HAS_DECLARE_PANEL 1
-#endif
 
 namespace {
 
@@ -48,7 +45,6 @@ public:
         BetPanel* panel = room() ? room()->betPanel : nullptr;
         return panel ? panel->getBet() : 0;
     }
-#ifdef YARLO_HAS_DECLARE_PANEL
     void openDeclare(int16_t advice, int16_t lineMode, int32_t showHands, int32_t seat, HandValue bestHigh,
                      HandValue bestLow, HandValue columnHigh, HandValue columnLow, HandValue rowHigh,
                      HandValue rowLow) override {
@@ -68,24 +64,9 @@ public:
         DeclarePanel* panel = room() ? room()->declarePanel : nullptr;
         return panel ? panel->chosenLine : 1;
     }
-#else
-    void openDeclare(int16_t, int16_t, int32_t, int32_t, HandValue, HandValue, HandValue, HandValue,
-                     HandValue, HandValue) override {}
-    int32_t declareResult() override {
-        return 0;
-    }
-    int16_t chosenDeclaration() override {
-        return 0;
-    }
-    int16_t chosenLine() override {
-        return 1;
-    }
-#endif
 
 private:
-    static RoomPoker* room() {
-        return currentPokerRoom;
-    }
+    static RoomPoker* room() { return currentPokerRoom; }
 };
 
 } // namespace

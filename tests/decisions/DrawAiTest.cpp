@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // The draw decisions read through style 1 (personality 5): looseness 5, uncalled prior 30, limit 50,
@@ -606,3 +607,24 @@ TEST(DrawAiTest, AFoldSinceTheAnalysisStartsThePlanOver) {
 }
 
 } // namespace
+
+TEST(DrawAiTest, ThePriceOfACallAndTheUncalledRatesStayFiniteAtTheEdges) {
+    DrawAiTable table(2);
+    Memory::estimate[0] = 0.25;
+    // Nothing to call: any estimate is worth it, without dividing by the price.
+    EXPECT_TRUE(std::isinf(drawAiCallRatio(table.view)));
+    table.pot.bet(10);
+    table.decideFor(1);
+    Memory::estimate[1] = 0.25;
+    // 10 to call into 10: the price is the whole pot, not 10 / 10 in whole numbers.
+    EXPECT_DOUBLE_EQ(drawAiCallRatio(table.view), 0.25);
+    // Rates asked at table sizes no table has stay chances.
+    for (int16_t n : {int16_t(0), int16_t(1), int16_t(9)}) {
+        for (const double rate : {table.players[0].estimateDrawUncalledRate(1, n),
+                                  table.players[0].estimateLowballUncalledRate(1, n)}) {
+            EXPECT_TRUE(std::isfinite(rate)) << n;
+            EXPECT_GE(rate, 0.0) << n;
+            EXPECT_LE(rate, 1.0) << n;
+        }
+    }
+}

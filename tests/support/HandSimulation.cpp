@@ -12,8 +12,11 @@
 #include "table/Player.h"
 #include "table/TableGlobals.h"
 #include "tableroom/BoardHand.h"
+#include "tableroom/DrawHandState.h"
+#include "tableroom/DrawTurnRules.h"
 #include "tableroom/HandScripts.h"
 #include "tableroom/PokerBoardPlayScript.h"
+#include "tableroom/PokerDrawPlayScript.h"
 #include "tableroom/PokerStudPlayScript.h"
 #include "tableroom/StudHandState.h"
 #include "tableroom/StudTurnRules.h"
@@ -41,8 +44,20 @@ void useQuickBoardDecisions(bool on) {
     setBoardDecisionStandIn(on ? quickDecision : nullptr);
 }
 
+void useQuickDrawDecisions(bool on) {
+    setDrawDecisionStandIn(on ? quickDecision : nullptr);
+}
+
 const SimulatedFamily BOARD_FAMILY = {&boardHand.turn, boardPlayTurn, 25, useQuickBoardDecisions,
                                       HandSimulation::referenceBoardWinners};
+
+const BettingTurn* drawPlayTurn(Script& play) {
+    auto* script = dynamic_cast<PokerDrawPlayScript*>(&play);
+    return script ? &script->betting : nullptr;
+}
+
+const SimulatedFamily DRAW_FAMILY = {&drawTurn, drawPlayTurn, PokerDrawPlayScript::AWARD,
+                                     useQuickDrawDecisions, HandSimulation::referenceDrawWinners};
 
 const BettingTurn* studPlayTurn(Script& play) {
     auto* script = dynamic_cast<PokerStudPlayScript*>(&play);
@@ -153,11 +168,28 @@ const SimulatedFamily* simulatedFamily(GameFamily family) {
     switch (family) {
     case FAMILY_BOARD:
         return &BOARD_FAMILY;
+    case FAMILY_DRAW:
+        return &DRAW_FAMILY;
     case FAMILY_STUD:
         return &STUD_FAMILY;
     default:
         return nullptr;
     }
+}
+
+LayerWinners HandSimulation::referenceDrawWinners(const PokerTable& table,
+                                                  const std::vector<int32_t>& seats) {
+    // Lowball's ace counts low, and straights and flushes count for nothing.
+    const bool lowball = table.getHighLowMode() == LOW_ONLY;
+    std::map<int32_t, HandValue> values;
+    for (int32_t s : seats)
+        values[s] = referenceValue(codes(table.getSeat(s)->handCards()), lowball ? OMAHA_LOW : HIGH);
+    LayerWinners result;
+    if (lowball)
+        result.high = bestSeats(seats, values, [](HandValue a, HandValue b) { return a < b; });
+    else
+        result.high = bestSeats(seats, values, [](HandValue a, HandValue b) { return a > b; });
+    return result;
 }
 
 namespace {
@@ -327,8 +359,11 @@ struct HandSimulation::Parts {
         if (cards != 52)
             fault("the deck holds " + std::to_string(cards) + " cards", script);
         const bool reshuffled = table->discards && table->discards->count() > 0;
-        auto visit = [&](const ObjectList* list, const char* place) {
+        auto visit = [&](const ObjectList* list, const char* place, int first = 0) {
+            int index = 0;
             for (const ObjectListNode* node = list ? list->head : nullptr; node; node = node->next) {
+                if (index++ < first)
+                    continue;
                 uint8_t& mark = where[static_cast<const PlayingCard*>(node->item)->cardCode().value];
                 if (!(mark & IN_DECK))
                     fault(std::string("a card not of the deck in ") + place, script);
@@ -345,7 +380,8 @@ struct HandSimulation::Parts {
                 visit(seat->secondList, "a second list");
             }
         visit(table->boardSeat->hand, "the board");
-        visit(table->discards, "the discards");
+        // The discards before discardIndex were dealt again (the draw games' replacements).
+        visit(table->discards, "the discards", table->discardIndex);
     }
 
     void checkPot(int script, bool inPlay) {
@@ -505,6 +541,8 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
             seat.setMoney(0);
         }
     }
+    if (setup.tournamentHands > 0)
+        p.table->startTournament(setup.tournamentHands, setup.money.front(), 8 - setup.seats);
     p.family = simulatedFamily(p.table->getFamily());
     useQuickDecisions(!setup.realDecisions);
     p.cycle.attach(nullptr);

@@ -62,6 +62,11 @@ struct SimulationSetup {
     // The opponents' own decisions, or (false) quick random ones that still go through every check
     // of the turn: the family's decision stand-in, when it has one.
     bool realDecisions = true;
+    // Broke seats get their starting money again before each hand (a long run keeps its seats);
+    // off, they sit out as they would.
+    bool refill = true;
+    // A tournament of this many hands, every seat bought in with the first money entry; 0 none.
+    int32_t tournamentHands = 0;
     // A seat that holds the human (its choices come from the panels), or -1.
     int humanSeat = -1;
     TurnPanels* panels = nullptr;
@@ -70,8 +75,6 @@ struct SimulationSetup {
     std::function<void(int state, const BettingTurn* playTurn)> afterStep;
     // Called before every hand: seats may join or leave, a tournament start or end.
     std::function<void(PokerTable& table)> betweenHands;
-    // Broke seats get their starting money back before a hand.
-    bool refill = true;
 };
 
 struct SimulationResult {
@@ -98,6 +101,7 @@ public:
     bool waitCursorShown() const;
 
     static LayerWinners referenceBoardWinners(const PokerTable& table, const std::vector<int32_t>& seats);
+    static LayerWinners referenceDrawWinners(const PokerTable& table, const std::vector<int32_t>& seats);
     static LayerWinners referenceStudWinners(const PokerTable& table, const std::vector<int32_t>& seats);
 
     // The step budget of one hand.

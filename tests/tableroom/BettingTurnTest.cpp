@@ -182,6 +182,27 @@ TEST(BettingTurn, AnAllInGetsTheUncalledExcessBackAndTheRestIsDealtWithoutBettin
     EXPECT_TRUE(hand.ran(23));
 }
 
+TEST(BoardPlay, ATournamentEndsAfterItsHandsWithItsWinnersClipAndPanel) {
+    SimulationSetup setup = casino(4, {500});
+    setup.refill = false;
+    setup.tournamentHands = 3;
+    ScriptedHand hand(setup, {});
+    int32_t winner = -3, handsAtEnd = 0, money = 0;
+    hand.onStep = [&](int state, const BettingTurn* turn) {
+        if (turn && state == 28) {
+            winner = turn->state.tournamentWinner;
+            handsAtEnd = hand.table().getTournamentHandsPlayed();
+            money = hand.table().getSeat(winner)->getMoney();
+        }
+    };
+    hand.play(3);
+    EXPECT_TRUE(hand.ran(31)) << "the winner's panel state follows the winner's clip";
+    ASSERT_GE(winner, 0);
+    EXPECT_EQ(handsAtEnd, 3);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_LE(hand.table().getSeat(i)->getMoney(), money) << "the winner holds the most";
+}
+
 // The human's panels, answering a list of choices.
 class ScriptedPanels : public TurnPanels {
 public:

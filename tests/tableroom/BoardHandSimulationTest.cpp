@@ -29,7 +29,15 @@ std::string describe(const SimulationResult& result) {
 void playCases(const std::vector<SimulationCase>& cases) {
     for (const SimulationCase& c : cases) {
         SCOPED_TRACE(c.name);
-        HandSimulation simulation({c.game, c.seats, c.level, c.multiplier, c.seed, c.money, c.realDecisions});
+        SimulationSetup setup;
+        setup.game = c.game;
+        setup.seats = c.seats;
+        setup.level = c.level;
+        setup.multiplier = c.multiplier;
+        setup.seed = c.seed;
+        setup.money = c.money;
+        setup.realDecisions = c.realDecisions;
+        HandSimulation simulation(setup);
         const SimulationResult result = simulation.play(c.hands);
         EXPECT_TRUE(result.faults.empty()) << describe(result);
         EXPECT_EQ(result.hands, c.hands);

@@ -1,4 +1,4 @@
-#include "support/CardText.h"
+#include "support/GivenCards.h"
 #include "support/TableFakes.h"
 
 #include "table/Player.h"
@@ -71,13 +71,7 @@ struct ShowdownTable : TableFixture {
         boardHand.turn.firstLayer = 1;
     }
 
-    void give(Player& player, const char* cards) {
-        player.hand->removeAll();
-        for (CardCode code : cardVector(cards))
-            for (int p = 0; p < 52; ++p)
-                if (table->deck->cardAt(p)->cardCode() == code)
-                    player.hand->addHead(table->deck->cardAt(p));
-    }
+    void give(Player& player, const char* cards) { giveCards(*table, player, cards); }
 
     // States 23 to 25 until every layer is awarded.
     void showDown() {

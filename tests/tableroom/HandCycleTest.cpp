@@ -124,7 +124,9 @@ TEST_F(HandCycleTest, HandAfterHandTheDealLeadsToThePlayScriptAndBack) {
 TEST_F(HandCycleTest, AFamilyWithoutItsScriptsEndsTheHandAtOnce) {
     atTheTable();
     step("deal without scripts", [] {
-        setHandScriptMakers(nullptr, nullptr);
+        // Every family as one whose scripts are not built yet.
+        setHandScriptMakers([](GameFamily) -> Script* { return nullptr; },
+                            [](GameFamily) -> Script* { return nullptr; });
         startHand();
         EXPECT_EQ(table()->isHandOver(), 0);
     });
