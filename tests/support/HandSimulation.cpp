@@ -459,6 +459,8 @@ struct HandSimulation::Parts {
     void checkAwards() {
         int64_t expectedSum = 0, paidSum = 0;
         int32_t expected[8] = {};
+        // A share's odd units all go to one of its winners, and a split's odd unit to either half.
+        int32_t slack = 0;
         bool judged = true;
         for (const auto& [amount, seats] : layers) {
             expectedSum += amount;
@@ -476,6 +478,7 @@ struct HandSimulation::Parts {
             auto share = [&](const std::vector<int32_t>& who, int32_t part) {
                 for (int32_t s : who)
                     expected[s] += part / int32_t(who.size());
+                slack += int32_t(who.size()) - 1 + (split ? 1 : 0);
             };
             share(winners.high.empty() ? winners.low : winners.high, highPart);
             if (split)
@@ -488,7 +491,6 @@ struct HandSimulation::Parts {
                   -1);
         if (!judged)
             return;
-        const int32_t slack = 2 * int32_t(layers.size());
         for (int i = 0; i < 8; ++i)
             if (awarded[i] < expected[i] - slack || awarded[i] > expected[i] + slack) {
                 std::ostringstream text;
