@@ -106,7 +106,11 @@ struct Seating {
     void tournament(PokerTable& table) {
         if (!started) {
             started = true;
-            table.startTournament(16, TOURNAMENT_BUY_IN, table.getDealKind() == DEAL_SEVEN_STUD ? 1 : 0);
+            // As the tournament panel starts it: a seven-card stud deal or Dealer's Choice leaves a seat
+            // empty.
+            const bool leaveEmpty =
+                table.getDealKind() == DEAL_SEVEN_STUD || table.getGame() == GAME_DEALERS_CHOICE;
+            table.startTournament(16, TOURNAMENT_BUY_IN, leaveEmpty ? 1 : 0);
             return;
         }
         if (tournamentDone || !table.isTournament())
