@@ -8,7 +8,9 @@
 #include "engine/Globals.h"
 #include "engine/RandomPool.h"
 #include "engine/Script.h"
+#include "table/GameList.h"
 #include "table/Player.h"
+#include "table/TableGlobals.h"
 #include "tableroom/BoardHand.h"
 #include "tableroom/DrawHandState.h"
 #include "tableroom/DrawTurnRules.h"
@@ -207,6 +209,18 @@ LayerWinners HandSimulation::referenceDrawWinners(const PokerTable& table,
         result.high = bestSeats(seats, values, [](HandValue a, HandValue b) { return a > b; });
     return result;
 }
+
+namespace {
+
+// Every registered family's decision stand-in on or off.
+void useQuickDecisions(bool on) {
+    for (GameFamily family : {FAMILY_DRAW, FAMILY_STUD, FAMILY_BOARD, FAMILY_NETWORK_DRAW})
+        if (const SimulatedFamily* f = simulatedFamily(family))
+            if (f->useQuickDecisions)
+                f->useQuickDecisions(on);
+}
+
+} // namespace
 
 LayerWinners HandSimulation::referenceStudWinners(const PokerTable& table,
                                                   const std::vector<int32_t>& seats) {
@@ -493,6 +507,8 @@ struct HandSimulation::Parts {
     void checkAwards() {
         int64_t expectedSum = 0, paidSum = 0;
         int32_t expected[8] = {};
+        // A share's odd units all go to one of its winners, and a split's odd unit to either half.
+        int32_t slack = 0;
         bool judged = !sharedPayment;
         for (const auto& [amount, seats] : layers) {
             expectedSum += amount;
@@ -512,6 +528,7 @@ struct HandSimulation::Parts {
             auto share = [&](const std::vector<int32_t>& who, int32_t part) {
                 for (int32_t s : who)
                     expected[s] += part / int32_t(who.size());
+                slack += int32_t(who.size()) - 1 + (split ? 1 : 0);
             };
             share(winners.high.empty() ? winners.low : winners.high, highPart);
             if (split)
@@ -524,7 +541,6 @@ struct HandSimulation::Parts {
                   -1);
         if (!judged)
             return;
-        const int32_t slack = 2 * int32_t(layers.size());
         for (int i = 0; i < 8; ++i)
             if (awarded[i] < expected[i] - slack || awarded[i] > expected[i] + slack) {
                 std::ostringstream text;
@@ -580,8 +596,7 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
     if (setup.tournamentHands > 0)
         p.table->startTournament(setup.tournamentHands, setup.money.front(), 8 - setup.seats);
     p.family = simulatedFamily(p.table->getFamily());
-    if (p.family && p.family->useQuickDecisions)
-        p.family->useQuickDecisions(!setup.realDecisions);
+    useQuickDecisions(!setup.realDecisions);
     p.cycle.attach(nullptr);
     p.cycle.setState(99); // idle until the first hand
     p.cycle.wakeTick = 0;
@@ -589,8 +604,7 @@ HandSimulation::HandSimulation(const SimulationSetup& setup) : parts(std::make_u
 
 HandSimulation::~HandSimulation() {
     Parts& p = *parts;
-    if (p.family && p.family->useQuickDecisions)
-        p.family->useQuickDecisions(false);
+    useQuickDecisions(false);
     p.cycle.setSubScript(nullptr);
     delete p.table;
     p.table = nullptr;
@@ -609,14 +623,21 @@ PokerTable& HandSimulation::table() {
 SimulationResult HandSimulation::play(int count, bool checking) {
     Parts& p = *parts;
     p.result = {};
-    if (!p.family) {
-        p.result.faults.push_back("no simulated family for the table's game");
-        return p.result;
-    }
     for (int h = 0; h < count && p.result.faults.empty(); ++h) {
         p.hand = h;
+        if (p.setup.betweenHands)
+            p.setup.betweenHands(*p.table);
         if (p.setup.refill)
             p.refill();
+        // A Dealer's Choice dealer picks the game now, as the deal panel's Deal button has it; a
+        // human dealer's pick stands in for the panel's.
+        if (!p.table->chooseDealersChoiceGame())
+            p.table->setRules(DEALERS_CHOICE_PANEL_GAMES[randomBelow(DEALERS_CHOICE_PANEL_CHOICES)]);
+        p.family = simulatedFamily(p.table->getFamily());
+        if (!p.family) {
+            p.fault("no simulated family for game " + std::to_string(p.table->getRulesGame()), -1);
+            break;
+        }
         for (int i = 0; i < 8; ++i)
             p.startMoney[i] = p.table->getSeat(i)->getMoney();
         p.paidOut = int64_t(p.table->pot.potTotal()) * p.table->getChipUnit();
@@ -641,8 +662,8 @@ SimulationResult HandSimulation::play(int count, bool checking) {
             }
             p.game.frameTick = std::max(p.game.frameTick + 1, runner->wakeTick);
             if (p.setup.panels)
-                if (auto* play = dynamic_cast<PokerBoardPlayScript*>(runner))
-                    play->turn.setPanels(p.setup.panels);
+                if (const BettingTurn* runnerTurn = p.family->playTurn(*runner))
+                    const_cast<BettingTurn*>(runnerTurn)->setPanels(p.setup.panels);
             const int nextState = runner->state() + 1;
             const bool inPlay = p.family->playTurn(*runner) != nullptr;
             const BettingTurn* runnerTurn = p.family->playTurn(*runner);
@@ -701,7 +722,7 @@ SimulationResult HandSimulation::play(int count, bool checking) {
                 p.family->roundRaiseCap ? p.family->roundRaiseCap(*p.table, *p.family->turn) : RAISE_CAP;
             if (inPlay && nextState == p.family->sharedPaymentState)
                 p.sharedPayment = true;
-            if (turn && turn->cappedRaises > cap)
+            if (betting && turn->cappedRaises > cap)
                 p.fault(std::to_string(turn->cappedRaises) + " raises in one round", nextState);
         }
         p.result.steps += steps;

@@ -12,8 +12,9 @@
 // A family plugs in with a SimulatedFamily: its shared BettingTurnState, the BettingTurn of its
 // play script (for the cap count), the play-script states that award one layer and that pay a
 // hand won without a call, and a reference: for the seats of a layer, the winners of each half as
-// an independent evaluation finds them (HandSimulation::referenceBoardWinners for the board games).
-// Register it in simulatedFamily() (HandSimulation.cpp) by GameFamily.
+// an independent evaluation finds them (HandSimulation::referenceBoardWinners for the board games). At a
+// Dealer's Choice table the family is the one of each hand's chosen game. Register it in simulatedFamily()
+// (HandSimulation.cpp) by GameFamily.
 
 #include "table/PokerTable.h"
 #include "tableroom/BettingTurn.h"
@@ -76,6 +77,8 @@ struct SimulationSetup {
     // Called after every state of the hand's scripts with the state that ran and, while the play
     // script runs, its betting turn.
     std::function<void(int state, const BettingTurn* playTurn)> afterStep;
+    // Called before every hand: seats may join or leave, a tournament start or end.
+    std::function<void(PokerTable& table)> betweenHands;
 };
 
 struct SimulationResult {
