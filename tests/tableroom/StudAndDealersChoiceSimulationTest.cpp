@@ -71,8 +71,9 @@ TEST(StudAndDealersChoiceSimulation, TheComputerDealersChooseInTurn) {
         const SimulationResult result = simulation.play(1);
         ASSERT_TRUE(result.faults.empty()) << describe(result);
         const int32_t dealer = table.getDealer();
-        if (lastDealer >= 0)
+        if (lastDealer >= 0) {
             EXPECT_EQ(dealer, (lastDealer + 1) % 6);
+        }
         lastDealer = dealer;
         const int32_t personality = table.getSeat(dealer)->getPersonality();
         const GameIndex game = table.getRulesGame();
