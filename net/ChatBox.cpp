@@ -1,6 +1,7 @@
 #include "net/ChatBox.h"
 
 #include "engine/InputEvent.h"
+#include "engine/Plane.h"
 #include "engine/TextLabel.h"
 #include "net/PokerZARN.h"
 #include "platform/AsciiCase.h"
@@ -45,9 +46,15 @@ ChatBox::ChatBox() : Button(0, 0) {
 ChatBox::~ChatBox() {
     if (theChatBox == this)
         theChatBox = nullptr;
-    delete inputLabel;
+    // The labels live on the chat box's plane: when the plane is being taken down it may have
+    // deleted them already, and only those still among its views are the chat box's to delete.
+    auto release = [this](TextLabel* label) {
+        if (label && (!initialised || !plane || plane->views.contains(label)))
+            delete label;
+    };
+    release(inputLabel);
     for (auto* label : history)
-        delete label;
+        release(label);
 }
 
 void ChatBox::init() {

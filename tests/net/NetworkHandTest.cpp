@@ -272,6 +272,8 @@ TEST_F(NetworkHandTest, HandsOfFiveCardDrawAgainstTheMasterWithChatBothWays) {
         EXPECT_EQ(master.count(ANTE_MESSAGE), 3);
         saveFrame("network-table.png");
     });
+    // The game ending under the table (the master gone) leaves the chat box to the table's plane.
+    step("the network game ends first", [] { delete theNetGame; });
     EXPECT_EQ(play(settings()), 0);
     EXPECT_EQ(handsDone, 3);
 }
