@@ -15,8 +15,11 @@
 #include "platform/Screen.h"
 #include "table/GameList.h"
 #include "tableroom/ActionPanel.h"
+#include "tableroom/BetPanel.h"
 #include "tableroom/DealButton.h"
 #include "tableroom/DealersChoicePanel.h"
+#include "tableroom/DeclarePanel.h"
+#include "tableroom/DrawPanel.h"
 #include "tableroom/FoldButton.h"
 #include "tableroom/GameChoiceButton.h"
 #include "tableroom/MatchPotButton.h"
@@ -672,26 +675,36 @@ TEST_F(AtmRoomTest, TheDealButtonDealsAfterHandsOfDealersChoiceAndTheAtm) {
     constexpr uint64_t HANDS = 3600000;
     static int baseballChoice = -1;
     static bool baseballDealt = false;
+    static bool computerChose = false;
+    static uint64_t choiceClicked = 0;
     baseballChoice = -1;
-    baseballDealt = false;
+    baseballDealt = computerChose = false;
+    choiceClicked = 0;
     for (int i = 0; i < DealersChoicePanel::CHOICES; ++i)
         if (DEALERS_CHOICE_PANEL_GAMES[i] == GAME_BASEBALL)
             baseballChoice = i;
     ASSERT_GE(baseballChoice, 0);
-    // The human deals from the Deal button, folds at each turn and, as dealer, picks Baseball.
+    // The human deals from the Deal button, checks or calls at each turn and, as dealer, picks
+    // Baseball; the Baseball that counts follows a hand whose game a computer dealer chose.
     auto playAsTheHuman = [this] {
         RoomPoker* r = room();
+        if (!table()->isHandOver() && table()->getRulesGame() != GAME_BASEBALL)
+            computerChose = true;
         if (waitingForTheDeal()) {
             for (ObjectListNode* node = r->dealPanel->views.head; node; node = node->next)
                 if (auto* button = dynamic_cast<DealButton*>(static_cast<DisplayObject*>(node->item)))
                     clickIn(*r->dealPanel, button, 1);
-        } else if (r->dealersChoicePanel && r->dealersChoicePanel->visible && !baseballDealt) {
+        } else if (r->dealersChoicePanel && r->dealersChoicePanel->visible &&
+                   backend().now > choiceClicked + 200) {
             DealersChoicePanel& panel = *r->dealersChoicePanel;
             clickIn(panel, panel.choices[baseballChoice], 1);
             clickIn(panel, panel.okButton, 40);
-            baseballDealt = true;
+            choiceClicked = backend().now;
+            baseballDealt = computerChose;
         } else if (r->actionPanel && r->actionPanel->visible) {
             backend().character(backend().now + 1, 'c');
+        } else if ((r->drawPanel && r->drawPanel->visible) || (r->declarePanel && r->declarePanel->visible)) {
+            backend().character(backend().now + 1, int(KEY_ENTER));
         } else if (r->matchPotPanel && r->matchPotPanel->visible) {
             r->matchPotPanel->foldButton->primaryAction(0);
         }
@@ -704,7 +717,8 @@ TEST_F(AtmRoomTest, TheDealButtonDealsAfterHandsOfDealersChoiceAndTheAtm) {
     step(
         "hands until the human has dealt Baseball",
         [playAsTheHuman, underWay = false]() mutable {
-            underWay = underWay || (baseballDealt && !table()->isHandOver());
+            underWay = underWay ||
+                       (baseballDealt && !table()->isHandOver() && table()->getRulesGame() == GAME_BASEBALL);
             if (underWay && waitingForTheDeal())
                 return true;
             playAsTheHuman();
