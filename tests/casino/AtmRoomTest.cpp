@@ -5,6 +5,7 @@
 #include "casino/RoomAtm.h"
 #include "casino/RoomAtmScript.h"
 #include "engine/Button.h"
+#include "engine/PanelOkButton.h"
 #include "engine/PokerApp.h"
 #include "engine/TextLabel.h"
 #include "engine/Trace.h"
@@ -12,6 +13,17 @@
 #include "engine/WaveSound.h"
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
+#include "table/GameList.h"
+#include "tableroom/ActionPanel.h"
+#include "tableroom/BetPanel.h"
+#include "tableroom/DealButton.h"
+#include "tableroom/DealersChoicePanel.h"
+#include "tableroom/DeclarePanel.h"
+#include "tableroom/DrawPanel.h"
+#include "tableroom/FoldButton.h"
+#include "tableroom/GameChoiceButton.h"
+#include "tableroom/MatchPotButton.h"
+#include "tableroom/MatchPotPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +117,13 @@ int soundHeard() {
 
 class AtmRoomTest : public TableRoomGame {
 protected:
+    // A click on the middle of a panel's control, a while from now.
+    void clickIn(const DialogPanel& panel, const DisplayObject* view, uint64_t after) {
+        ASSERT_NE(view, nullptr);
+        const int x = panel.bounds.left + view->x() + view->width() / 2;
+        const int y = panel.bounds.top + view->y() + view->height() / 2 + platform::menuBarHeight();
+        backend().click(backend().now + after, x, y, platform::BUTTON_LEFT);
+    }
     // At the table with the cash in dollars and the bank in cents, then to the ATM's main screen.
     void toTheAtm(int32_t cashDollars, int32_t bankCents) {
         step("to the ATM", [=] {
@@ -646,6 +665,95 @@ TEST_F(AtmRoomTest, FromTheDealPanelToTheAtmAndBackToTheSameTable) {
     // And the next hand is dealt there.
     step("deal", [this] { backend().character(backend().now + 1, 'd'); });
     waitFor("the next hand", [] { return human() && human()->cardCount() > 0; });
+    EXPECT_EQ(play(), 0);
+}
+
+// Hands played by the real scripts first leave the table with what a Dealer's Choice hand and a
+// change of game leave behind: the human dealt Baseball from the dealer's choice panel, then a hand
+// of 7 Card Stud. The table the ATM returns to still deals from its Deal button.
+TEST_F(AtmRoomTest, TheDealButtonDealsAfterHandsOfDealersChoiceAndTheAtm) {
+    constexpr uint64_t HANDS = 3600000;
+    static int baseballChoice = -1;
+    static bool baseballDealt = false;
+    static bool computerChose = false;
+    static uint64_t choiceClicked = 0;
+    baseballChoice = -1;
+    baseballDealt = computerChose = false;
+    choiceClicked = 0;
+    for (int i = 0; i < DealersChoicePanel::CHOICES; ++i)
+        if (DEALERS_CHOICE_PANEL_GAMES[i] == GAME_BASEBALL)
+            baseballChoice = i;
+    ASSERT_GE(baseballChoice, 0);
+    // The human deals from the Deal button, checks or calls at each turn and, as dealer, picks
+    // Baseball; the Baseball that counts follows a hand whose game a computer dealer chose.
+    auto playAsTheHuman = [this] {
+        RoomPoker* r = room();
+        if (!table()->isHandOver() && table()->getRulesGame() != GAME_BASEBALL)
+            computerChose = true;
+        if (waitingForTheDeal()) {
+            for (ObjectListNode* node = r->dealPanel->views.head; node; node = node->next)
+                if (auto* button = dynamic_cast<DealButton*>(static_cast<DisplayObject*>(node->item)))
+                    clickIn(*r->dealPanel, button, 1);
+        } else if (r->dealersChoicePanel && r->dealersChoicePanel->visible &&
+                   backend().now > choiceClicked + 200) {
+            DealersChoicePanel& panel = *r->dealersChoicePanel;
+            clickIn(panel, panel.choices[baseballChoice], 1);
+            clickIn(panel, panel.okButton, 40);
+            choiceClicked = backend().now;
+            baseballDealt = computerChose;
+        } else if (r->actionPanel && r->actionPanel->visible) {
+            backend().character(backend().now + 1, 'c');
+        } else if ((r->drawPanel && r->drawPanel->visible) || (r->declarePanel && r->declarePanel->visible)) {
+            backend().character(backend().now + 1, int(KEY_ENTER));
+        } else if (r->matchPotPanel && r->matchPotPanel->visible) {
+            r->matchPotPanel->foldButton->primaryAction(0);
+        }
+    };
+    atTheTable();
+    step("Dealer's Choice at Friday Night, the real scripts", [] {
+        handleMenuCommand(nullptr, CMD_FRIDAY_DEALERS_CHOICE);
+        setHandScriptMakers(nullptr, nullptr);
+    });
+    step(
+        "hands until the human has dealt Baseball",
+        [playAsTheHuman, underWay = false]() mutable {
+            underWay = underWay ||
+                       (baseballDealt && !table()->isHandOver() && table()->getRulesGame() == GAME_BASEBALL);
+            if (underWay && waitingForTheDeal())
+                return true;
+            playAsTheHuman();
+            return false;
+        },
+        [] {}, HANDS);
+    step("7 Card Stud", [] {
+        handleMenuCommand(nullptr, CMD_GAME_7_CARD_STUD);
+        ASSERT_EQ(table()->getGame(), GAME_7_CARD_STUD);
+    });
+    step(
+        "a hand of 7 Card Stud",
+        [playAsTheHuman, underWay = false]() mutable {
+            underWay = underWay || !table()->isHandOver();
+            if (underWay && waitingForTheDeal())
+                return true;
+            playAsTheHuman();
+            return false;
+        },
+        [] {}, HANDS);
+    step("the ATM button", [this] { backend().character(backend().now + 1, 'a'); });
+    waitFor("the ATM's main screen", [] { return atmState() == S::MAIN; });
+    step("withdraw", [] {
+        for (const char* amount : {"500E", "50000E"}) {
+            command(CMD_ATM_WITHDRAW);
+            settle();
+            press(amount);
+            settle();
+        }
+    });
+    waitFor("the main screen again", [] { return atmState() == S::MAIN || atmState() == S::WELCOME; });
+    step("leave", [] { command(CMD_ATM_LEAVE); });
+    waitFor("back at the table", waitingForTheDeal);
+    step("deal", [this] { backend().character(backend().now + 1, 'd'); });
+    waitFor("the next hand dealt", [] { return human() && human()->cardCount() > 0; });
     EXPECT_EQ(play(), 0);
 }
 
