@@ -145,11 +145,15 @@ protected:
         }
     }
 
-    // The cards each seat held while the hand went on, in the order they were first seen.
+    // The cards each seat held while the hand went on, in the order they were first seen: the last
+    // hand's stay on the felt until the deal takes them, so a seat's are noted once it held fewer.
     void noteCards() {
         for (int32_t seat = 0; seat < 8; ++seat) {
             Player* player = table()->getSeat(seat);
             if (!player)
+                continue;
+            fresh[seat] = fresh[seat] || player->cardCount() < 5;
+            if (!fresh[seat])
                 continue;
             for (int i = 0; i < player->cardCount(); ++i) {
                 const PlayingCard* card = player->cardAt(i);
@@ -178,7 +182,8 @@ protected:
             for (auto card = cards.begin(); card != cards.end(); ++card)
                 line << (card == dealt ? " drew " : " ") << *card;
             const int32_t index = player->getPotIndex();
-            line << " won " << (index >= 0 ? table()->pot.amountWon(int16_t(index)) : 0);
+            line << " won " << (index >= 0 ? table()->pot.amountWon(int16_t(index)) : 0) << " net "
+                 << player->getMoney() - moneyAtStart[seat];
         }
         out << line.str() << '\n' << std::flush;
     }
@@ -191,8 +196,12 @@ protected:
         const bool over = table()->isHandOver() != 0;
         if (!over && wasOver) {
             ++handsStarted;
-            for (auto& held : seen)
-                held.clear();
+            for (int32_t seat = 0; seat < 8; ++seat) {
+                seen[seat].clear();
+                fresh[seat] = false;
+                Player* player = table()->getSeat(seat);
+                moneyAtStart[seat] = player ? player->getMoney() : 0;
+            }
             watching = true;
         }
         if (!over)
@@ -207,16 +216,27 @@ protected:
             }
             if (othersDone())
                 return true;
-        } else if (leaveHand > 0 && handsStarted + (over ? 1 : 0) == leaveHand && phase() == leavePhase &&
-                   (leavePhase == 0 || theNetGame->awaitedPlayer == awaitedInLeavePhase())) {
+        } else if (leaveHand > 0 && handsStarted + (over ? 1 : 0) == leaveHand && leavingNow(over)) {
             left = true;
             return true;
         }
         press();
         return false;
     }
-    int awaitedInLeavePhase() const {
-        return leavePhase == 1 ? theNetGame->gameMasterIndex() : theNetGame->myPlayer;
+    // The phase to leave in: between hands, during the deal, or at this player's own turn to bet or
+    // to draw.
+    bool leavingNow(bool over) const {
+        RoomPoker* poker = room();
+        switch (leavePhase) {
+        case 0:
+            return over && phase() == 0;
+        case 1:
+            return phase() == 1;
+        case 2:
+            return poker->actionPanel && poker->actionPanel->visible;
+        default:
+            return poker->drawPanel && poker->drawPanel->visible;
+        }
     }
 
     // A peer stays, playing on, until every peer that plays to the end has played its hands, so that
@@ -236,6 +256,8 @@ protected:
     std::mt19937 random;
     std::ofstream out;
     std::vector<int32_t> seen[8];
+    bool fresh[8] = {};
+    int32_t moneyAtStart[8] = {};
     bool wasOver = true;
     bool watching = false;
     bool left = false;

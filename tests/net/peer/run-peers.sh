@@ -12,7 +12,7 @@ case=$2
 seed=$3
 hands=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/netpeers.XXXXXX")
-trap 'kill $pids 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $pids 2>/dev/null; [ -n "${PEERS_KEEP:-}" ] || rm -rf "$work"' EXIT
 pids=""
 
 # Polls for a condition at most a bounded number of times (the peers themselves bound their steps).
