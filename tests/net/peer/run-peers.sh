@@ -4,8 +4,8 @@
 #   run-peers.sh PEER CASE SEED HANDS
 # CASE: a number of peers (2..8) all there from the start; "late" (a third peer joins once a hand
 # has been played); "leaveP" (the third peer leaves in its third hand at phase P: 0 between hands,
-# 1 the deal, 2 its betting turn, 3 its draw); "rogue" (a raw member sending frames the game must
-# refuse, beside three peers).
+# 1 the deal, 2 its betting turn, 3 its draw); "rogue" (a raw member joining three peers once a hand
+# has been played, sending frames the game must refuse).
 set -u
 peer=$1
 case=$2
@@ -38,7 +38,7 @@ start() { # number, then the environment
 case $case in
 late) peers=3 at_start=2 ;;
 leave*) peers=3 at_start=3 leaver=2 ;;
-rogue) peers=3 at_start=4 ;;
+rogue) peers=3 at_start=3 ;;
 *) peers=$case at_start=$case ;;
 esac
 waits=""
@@ -69,13 +69,14 @@ while [ $n -lt $peers ]; do
     fi
     n=$((n + 1))
 done
-[ $case = rogue ] && start rogue PEER_ROLE=rogue PEER_PORT=$port
+# The rogue runs as number 9, joining once a hand has been played.
+[ $case = rogue ] && poll '[ -s "$work/0.txt" ]' && start 9 PEER_ROLE=rogue PEER_PORT=$port
 
 failed=0
 for name in $(seq 0 $((peers - 1))) ; do
     eval "wait \$pid$name" || { echo "peer $name failed:"; tail -n 30 "$work/$name.log"; failed=1; }
 done
-[ $case = rogue ] && { wait $pidrogue || { echo "the rogue was not dropped:"; cat "$work/rogue.log"; failed=1; }; }
+[ $case = rogue ] && { wait $pid9 || { echo "the rogue was not dropped:"; cat "$work/9.log"; failed=1; }; }
 [ $failed = 0 ] || exit 1
 
 # The hands without their local numbers.
