@@ -206,7 +206,9 @@ protected:
         }
         if (!over)
             noteCards();
-        if (over && !wasOver && watching)
+        // Once every peer has played its hands they start to leave: no hand after that is compared.
+        const bool finished = othersDone();
+        if (over && !wasOver && watching && !finished)
             writeHand();
         wasOver = over;
         if (handsWritten >= hands) {
@@ -214,7 +216,7 @@ protected:
                 done = true;
                 std::ofstream(env("PEER_OUT") + ".done") << handsWritten << '\n';
             }
-            if (othersDone())
+            if (finished)
                 return true;
         } else if (leaveHand > 0 && handsStarted + (over ? 1 : 0) == leaveHand && leavingNow(over)) {
             left = true;
