@@ -58,11 +58,17 @@ void NetGame::playerLeft(int player) {
 int NetGame::playerJoined(int player) {
     if (player < 0 || player >= MAX_PLAYERS)
         return 0;
+    // The newcomer's own messages (its chips first) were read in behind its mark while the join
+    // waited for its turn: they are kept, even where the member before it has to be let go first.
     if (present[player]) {
+        std::list<NetMessage> newcomers;
+        for (auto it = queue.begin(); it != queue.end();)
+            it =
+                it->sender == player ? (newcomers.push_back(std::move(*it)), queue.erase(it)) : std::next(it);
         playerLeft(player);
+        queue.splice(queue.end(), newcomers);
         return playerJoined(player);
     }
-    dropQueued(player);
     std::memset(playerNames[player], 0, NAME_RECORD);
     present[player] = session && session->playerName(player, playerNames[player]) ? 1 : 0;
     if (session)

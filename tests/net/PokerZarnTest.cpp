@@ -210,6 +210,8 @@ TEST(PokerZarn, AJoinWaitsForTheTableAndTheGateBetweenMoves) {
     EXPECT_EQ(peers.games[0]->lateJoiner[2], 1);
     EXPECT_EQ(peers.games[0]->someoneJoined, 1);
     EXPECT_EQ(peers.games[0]->gameMasterIndex(), 0);
+    ASSERT_TRUE(peers.until([&] { return table.seatMoney[2] == PokerZARN::DEFAULT_CHIPS; }))
+        << "the newcomer's chips, sent behind its join, are not lost with the wait";
 
     // The game master's join state seats the newcomer's money; its own stack stays its own.
     table.seatMoney[0] = 4200;
