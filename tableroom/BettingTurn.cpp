@@ -65,16 +65,28 @@ void moveToPotSeat(PokerTable& table, PotResult result) {
         table.setCurrentSeat(table.seatOfPotIndex(result));
 }
 
-void moveToFirstSeatAfterDealer(PokerTable& table, bool activeOnly) {
-    table.setCurrentSeat(table.getDealer());
-    // Eight steps visit every seat once, so a table without such a seat leaves the dealer current.
+void stepToSeat(PokerTable& table, SeatWalk walk) {
     for (int step = 0; step < 8; ++step) {
         table.setCurrentSeat(table.nextSeat());
         const Player* seat = table.getSeat(table.getCurrentSeat());
         const int32_t inHand = seat ? seat->isInHand() : IN_HAND_OUT;
-        if (activeOnly ? inHand == IN_HAND_ACTIVE : inHand != IN_HAND_OUT)
+        const bool stops = walk == SEATS_ACTIVE    ? inHand == IN_HAND_ACTIVE
+                           : walk == SEATS_PLAYING ? inHand == IN_HAND_ACTIVE || inHand == IN_HAND_ALL_IN
+                                                   : inHand != IN_HAND_OUT;
+        if (stops)
             return;
     }
+}
+
+void moveToFirstSeatAfterDealer(PokerTable& table, SeatWalk walk) {
+    table.setCurrentSeat(table.getDealer());
+    stepToSeat(table, walk);
+}
+
+void hideAllActionLabels(PokerTable& table) {
+    for (int i = 0; i < 8; ++i)
+        if (Player* seat = table.getSeat(i))
+            seat->hideActionLabels();
 }
 
 BettingTurn::BettingTurn(BettingTurnState& turnState, const BettingTurnRules& turnRules,
@@ -268,7 +280,7 @@ void BettingTurn::giveBackUncalled() {
 void BettingTurn::blinds(Script& script) {
     PokerTable& t = table();
     BettingPot& pot = t.pot;
-    moveToFirstSeatAfterDealer(t, false);
+    moveToFirstSeatAfterDealer(t, SEATS_IN_HAND);
     cappedRaises = 0;
     pot.beginRound(int16_t(currentSeat().getPotIndex()), state.dealtIn > 2 ? RAISE_CAP + 1 : RAISE_CAP);
     if (state.dealtIn > 2) {
@@ -310,7 +322,7 @@ void BettingTurn::blinds(Script& script) {
 void BettingTurn::roundStart(Script& script) {
     PokerTable& t = table();
     if (!state.noMoreBetting) {
-        moveToFirstSeatAfterDealer(t, true);
+        moveToFirstSeatAfterDealer(t, SEATS_ACTIVE);
         // A round with nobody left to act is dealt without betting, as after an all-in.
         if (currentSeat().isInHand() != IN_HAND_ACTIVE)
             state.noMoreBetting = 1;

@@ -180,6 +180,13 @@ private:
 
 // The seat the pot's index names (the current seat stays for results that name none).
 void moveToPotSeat(PokerTable& table, PotResult result);
-// The current seat becomes the first seat after the dealer in the hand (any in-hand state but
-// IN_HAND_OUT), or with activeOnly the first that can still act.
-void moveToFirstSeatAfterDealer(PokerTable& table, bool activeOnly);
+// Which seats a walk round the table stops at: any in the hand (every in-hand state but
+// IN_HAND_OUT), those still playing it (active or all-in), or those that can still act.
+enum SeatWalk { SEATS_IN_HAND, SEATS_PLAYING, SEATS_ACTIVE };
+// The current seat steps on to the next seat the walk stops at; eight steps visit every seat once,
+// so a table without one leaves the current seat where it started.
+void stepToSeat(PokerTable& table, SeatWalk walk);
+// The same walk from the dealer: the first such seat after the dealer.
+void moveToFirstSeatAfterDealer(PokerTable& table, SeatWalk walk);
+// Every seat's action labels hidden.
+void hideAllActionLabels(PokerTable& table);

@@ -13,15 +13,6 @@ Player& current(PokerTable& table) {
     return *table.getSeat(table.getCurrentSeat());
 }
 
-// The next seat after the current one that is in the hand.
-void stepToNextInHand(PokerTable& table) {
-    for (int step = 0; step < 8; ++step) {
-        table.setCurrentSeat(table.nextSeat());
-        if (current(table).isInHand() != IN_HAND_OUT)
-            return;
-    }
-}
-
 } // namespace
 
 void DealBoardScript::run(int newState) {
@@ -66,7 +57,7 @@ void DealBoardScript::run(int newState) {
                 BettingTurn(turn, BOARD_TURN_RULES).giveBackUncalled();
                 turn.noMoreBetting = 1;
             }
-            moveToFirstSeatAfterDealer(table, false);
+            moveToFirstSeatAfterDealer(table, SEATS_IN_HAND);
             setNextState(6);
         }
         waitTicks(0);
@@ -75,7 +66,7 @@ void DealBoardScript::run(int newState) {
         // The card's arrival wakes the script: no wait of its own.
         setNextState(6);
         table.dealCard(&current(table), 1, 0, this, 0, 0, 0);
-        stepToNextInHand(table);
+        stepToSeat(table, SEATS_IN_HAND);
         if (++cardsThisPass >= turn.dealtIn) {
             cardsThisPass = 0;
             ++boardHand.dealPasses;
@@ -139,7 +130,7 @@ void DealBoardScript::seatsAndDealer() {
         table.moveDealerForHand();
     boardHand.dealPasses = 0;
     cardsThisPass = 0;
-    moveToFirstSeatAfterDealer(table, false);
+    moveToFirstSeatAfterDealer(table, SEATS_IN_HAND);
     setNextState(1);
     waitTicks(0);
 }

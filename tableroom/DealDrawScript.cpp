@@ -117,7 +117,7 @@ void DealDrawScript::seating() {
         table.moveDealerForHand();
     drawHand.dealPass = 0;
     dealtThisPass = 0;
-    firstSeatAfterDealer(table, false);
+    moveToFirstSeatAfterDealer(table, SEATS_IN_HAND);
     setNextState(SHUFFLE);
     waitTicks(0);
 }
@@ -141,7 +141,7 @@ void DealDrawScript::deal() {
         ++drawHand.dealPass;
     }
     setNextState(drawHand.dealPass < DEAL_PASSES ? DEAL : DONE);
-    stepToSeatInHand(table, false);
+    stepToSeat(table, SEATS_IN_HAND);
     // The card's arrival wakes the script.
     table.dealCard(table.getSeat(seat), 1, 0, this, 0, 0, 0);
 }

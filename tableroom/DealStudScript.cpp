@@ -14,16 +14,6 @@ constexpr int SEATS = 8;
 
 } // namespace
 
-void DealStudScript::stepToNextInHand() {
-    PokerTable& table = *theTable;
-    for (int step = 0; step < SEATS; ++step) {
-        table.setCurrentSeat(table.nextSeat());
-        const Player* player = table.getSeat(table.getCurrentSeat());
-        if (player && player->isInHand())
-            return;
-    }
-}
-
 void DealStudScript::chooseSeats() {
     PokerTable& table = *theTable;
     StudHandState& hand = studHand();
@@ -55,7 +45,7 @@ void DealStudScript::chooseSeats() {
 
     hand.dealPasses = 0;
     table.setCurrentSeat(table.getDealer());
-    stepToNextInHand();
+    stepToSeat(*theTable, SEATS_IN_HAND);
 
     if (table.getDealKind() == DEAL_SEVEN_STUD) {
         while (hand.dealtIn > 7) {
@@ -67,7 +57,7 @@ void DealStudScript::chooseSeats() {
         }
         // The first seat dealt to may have been the one sat out.
         table.setCurrentSeat(table.getDealer());
-        stepToNextInHand();
+        stepToSeat(*theTable, SEATS_IN_HAND);
     }
 
     hand.dealtIn = 0;
@@ -142,7 +132,7 @@ void DealStudScript::run(int newState) {
     case 5:
         if (hand.potResult == POT_ROUND_OVER || hand.potResult == POT_ALL_IN) {
             table->setCurrentSeat(table->getDealer());
-            stepToNextInHand();
+            stepToSeat(*theTable, SEATS_IN_HAND);
             if (hand.potResult == POT_ALL_IN) {
                 BettingTurn(hand, studTurnRules()).giveBackUncalled();
                 hand.noMoreBetting = 1;
@@ -154,14 +144,14 @@ void DealStudScript::run(int newState) {
         } else {
             // Nobody left to ante: the cards are dealt all the same.
             table->setCurrentSeat(table->getDealer());
-            stepToNextInHand();
+            stepToSeat(*theTable, SEATS_IN_HAND);
             setNextState(6);
         }
         waitTicks(0);
         break;
     case 6: {
         Player* player = table->getSeat(table->getCurrentSeat());
-        stepToNextInHand();
+        stepToSeat(*theTable, SEATS_IN_HAND);
         if (++cardsThisPass == hand.dealtIn) {
             cardsThisPass = 0;
             ++hand.dealPasses;

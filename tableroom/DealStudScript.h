@@ -15,6 +15,5 @@ public:
 
 private:
     void chooseSeats();
-    void stepToNextInHand();
     void end();
 };

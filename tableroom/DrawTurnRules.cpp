@@ -118,24 +118,10 @@ bool nextAnteSeat(BettingTurn& turn, bool skipFolded) {
         table.setCurrentSeat(table.seatOfPotIndex(state.potResult));
         return true;
     }
-    firstSeatAfterDealer(table, skipFolded);
+    moveToFirstSeatAfterDealer(table, skipFolded ? SEATS_PLAYING : SEATS_IN_HAND);
     if (state.potResult != POT_ROUND_OVER)
         state.noMoreBetting = 1;
     return false;
-}
-
-void stepToSeatInHand(PokerTable& table, bool skipFolded) {
-    for (int step = 0; step < 8; ++step) {
-        table.setCurrentSeat(table.nextSeat());
-        const Player* seat = table.getSeat(table.getCurrentSeat());
-        if (seat && seat->isInHand() != IN_HAND_OUT && !(skipFolded && seat->isInHand() == IN_HAND_FOLDED))
-            return;
-    }
-}
-
-void firstSeatAfterDealer(PokerTable& table, bool skipFolded) {
-    table.setCurrentSeat(table.getDealer());
-    stepToSeatInHand(table, skipFolded);
 }
 
 void chooseDiscards(const PokerTable& table, int flags[DRAW_HAND_SIZE]) {

@@ -38,11 +38,6 @@ PotResult drawPostAnte(BettingTurn& turn);
 // at most one seat can act (or when the pot refused it).
 bool nextAnteSeat(BettingTurn& turn, bool skipFolded);
 
-// The current seat steps to the next seat in the hand (skipFolded: and not folded); from the dealer,
-// the first seat after the dealer.
-void stepToSeatInHand(PokerTable& table, bool skipFolded);
-void firstSeatAfterDealer(PokerTable& table, bool skipFolded);
-
 // The discard choice of the draw family for the current seat: the computer's draw and the human's
 // hint.
 void chooseDiscards(const PokerTable& table, int flags[DRAW_HAND_SIZE]);

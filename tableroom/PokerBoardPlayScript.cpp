@@ -106,12 +106,6 @@ void countShowdown(PokerTable& table, BoardGame game, int16_t seat, int16_t n) {
             observer->countHoldemShowdown(seat, startClass, n);
 }
 
-void hideAllActionLabels(PokerTable& table) {
-    for (int i = 0; i < 8; ++i)
-        if (Player* seat = table.getSeat(i))
-            seat->hideActionLabels();
-}
-
 int32_t lowBalloon(const PokerTable& table) {
     if (table.getDealKind() != DEAL_CINCINNATI)
         return 0;

@@ -36,10 +36,6 @@ bool occupied(const Player* seat) {
     return seat && seat->getKind() != PLAYER_EMPTY;
 }
 
-bool stillPlaying(const Player* seat) {
-    return occupied(seat) && seat->isInHand() != IN_HAND_OUT && seat->isInHand() != IN_HAND_FOLDED;
-}
-
 bool activeComputer(const Player* seat) {
     return seat && seat->getKind() == PLAYER_COMPUTER && seat->isInHand() == IN_HAND_ACTIVE;
 }
@@ -352,12 +348,7 @@ void PokerDrawPlayScript::drawStart(PokerTable& table) {
         }
     }
     drawHand.afterDraw = 1;
-    table.setCurrentSeat(table.getDealer());
-    for (int step = 0; step < 8; ++step) {
-        table.setCurrentSeat(table.nextSeat());
-        if (stillPlaying(table.getSeat(table.getCurrentSeat())))
-            break;
-    }
+    moveToFirstSeatAfterDealer(table, SEATS_PLAYING);
     setNextState(DRAW_SEAT);
     waitTicks(0);
 }
@@ -512,7 +503,7 @@ void PokerDrawPlayScript::redealShuffle(PokerTable& table) {
         }
         setNextState(REDEAL_ANTES);
     } else {
-        stepToSeatInHand(table, true);
+        stepToSeat(table, SEATS_PLAYING);
         setNextState(REDEAL_DEAL);
     }
     waitTicks(0);
@@ -542,7 +533,7 @@ void PokerDrawPlayScript::redealNextAnte(PokerTable&) {
 
 void PokerDrawPlayScript::redealDeal(PokerTable& table) {
     Player* seat = table.getSeat(table.getCurrentSeat());
-    stepToSeatInHand(table, true);
+    stepToSeat(table, SEATS_PLAYING);
     if (++drawHand.dealtThisPass >= table.pot.playersInHand()) {
         drawHand.dealtThisPass = 0;
         ++drawHand.dealPass;

@@ -43,17 +43,6 @@ bool playing(const Player* player) {
     return player && (player->isInHand() == IN_HAND_ACTIVE || player->isInHand() == IN_HAND_ALL_IN);
 }
 
-// The current seat becomes the first seat after the dealer that still plays the hand (folded seats
-// are passed over).
-void moveToFirstPlayingAfterDealer(PokerTable& table) {
-    table.setCurrentSeat(table.getDealer());
-    for (int step = 0; step < SEATS; ++step) {
-        table.setCurrentSeat(table.nextSeat());
-        if (playing(table.getSeat(table.getCurrentSeat())))
-            return;
-    }
-}
-
 bool isComputer(const Player* player) {
     return player && player->getKind() == PLAYER_COMPUTER;
 }
@@ -204,12 +193,6 @@ void PokerStudPlayScript::playClip(const Player* seat, int32_t clip) {
 
 int32_t PokerStudPlayScript::cardSpeed(PokerTable& table) {
     return table.casino().cardSpeed();
-}
-
-void PokerStudPlayScript::hideAllActionLabels(PokerTable& table) {
-    for (int seat = 0; seat < SEATS; ++seat)
-        if (Player* player = table.getSeat(seat))
-            player->hideActionLabels();
 }
 
 void PokerStudPlayScript::run(int newState) {
@@ -717,10 +700,10 @@ void PokerStudPlayScript::redealShuffle(PokerTable& table) {
         table.deck->shuffle();
     table.setCurrentSeat(table.getDealer());
     if (table.pot.playersAbleToAct() >= 2) {
-        moveToFirstSeatAfterDealer(table, true);
+        moveToFirstSeatAfterDealer(table, SEATS_ACTIVE);
         next(REDEAL_ANTE_ROUND, 0);
     } else {
-        moveToFirstPlayingAfterDealer(table);
+        moveToFirstSeatAfterDealer(table, SEATS_PLAYING);
         next(REDEAL_CARD, 0);
     }
 }
@@ -732,7 +715,7 @@ void PokerStudPlayScript::redealAnteResult(PokerTable& table) {
         next(REDEAL_ANTE, 0);
         return;
     }
-    moveToFirstPlayingAfterDealer(table);
+    moveToFirstSeatAfterDealer(table, SEATS_PLAYING);
     if (h.potResult == POT_ALL_IN) {
         turn.giveBackUncalled();
         h.noMoreBetting = 1;

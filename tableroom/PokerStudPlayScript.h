@@ -102,6 +102,5 @@ private:
     void nextOnWake(int state);
     // The kind of a win of units in the first layer: big pot, small pot or an ordinary win.
     int16_t sizeOfWin(const PokerTable& table, int32_t units) const;
-    void hideAllActionLabels(PokerTable& table);
     static int32_t cardSpeed(PokerTable& table);
 };
