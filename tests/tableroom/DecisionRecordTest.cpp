@@ -2,27 +2,13 @@
 // the money of every seat after each state of the scripts, so any change of a decision, an amount
 // or a random draw the decisions take shows. The recorded figures are those of the decisions as
 // first built; a faster analysis must leave them as they are.
-#include "support/HandSimulation.h"
-
-#include "table/Player.h"
+#include "support/RecordedHands.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 namespace {
-
-struct Fingerprint {
-    uint64_t hash = 1469598103934665603ull;
-    int64_t steps = 0;
-
-    void add(int64_t value) {
-        for (int i = 0; i < 8; ++i) {
-            hash ^= static_cast<uint8_t>(value >> (8 * i));
-            hash *= 1099511628211ull;
-        }
-    }
-};
 
 TEST(DecisionRecordTest, WholeHandsPlayAsRecorded) {
     const struct {
@@ -40,24 +26,9 @@ TEST(DecisionRecordTest, WholeHandsPlayAsRecorded) {
         {GAME_CRISS_CROSS, 5, 16, 0x3db1fa051d184ab1ull, 16460},
     };
     for (const auto& c : cases) {
-        SimulationSetup setup;
-        setup.game = c.game;
-        setup.seats = c.seats;
-        setup.level = 3;
-        setup.seed = c.seed;
-        setup.money = {2500, 1500, 600};
-        Fingerprint print;
-        HandSimulation* running = nullptr;
-        setup.afterStep = [&](int state, const BettingTurn*) {
-            ++print.steps;
-            print.add(state);
-            for (int32_t s = 0; s < 8; ++s)
-                if (const Player* seat = running->table().getSeat(s))
-                    print.add(seat->getMoney());
-        };
-        HandSimulation simulation(setup);
-        running = &simulation;
-        const SimulationResult result = simulation.play(60);
+        const RecordedHands recorded = playRecordedHands(c.game, c.seats, c.seed, 60);
+        const SimulationResult& result = recorded.result;
+        const Fingerprint& print = recorded.print;
         EXPECT_EQ(result.hands, 60) << c.game;
         EXPECT_EQ(print.hash, c.hash) << "game " << c.game;
         EXPECT_EQ(print.steps, c.steps) << "game " << c.game;
