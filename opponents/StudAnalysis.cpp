@@ -13,16 +13,73 @@ constexpr int MOST_TO_COME = 3;
 
 constexpr CardCode QUEEN_OF_SPADES = CardCode::compose(CARD_RANK_QUEEN, SUIT_SPADES);
 
-// The unseen cards laid out once in the order CardSet::takeNext gives them (spades, hearts, diamonds,
-// clubs, each deuce to ace, then the wild cards), so that the enumerations walk an array.
+// A hand's suits as the evaluator counts them: a nibble per suit starting at 3, so that bit 3 is set from
+// five cards on; a wild card counts in every suit, as it may join any flush.
+constexpr uint32_t SUIT_BIAS = 0x3333;
+constexpr uint32_t FIVE_OF_A_SUIT = 0x8888;
+// Set in a hand's suit count when its completions must each be valued on their own.
+constexpr uint32_t VALUE_EACH = 1u << 31;
+// Cards a suit count holds without a nibble running over.
+constexpr int MOST_SUIT_COUNTED = 12;
+
+// The rank of a card in a rank multiset: 0..12 the rank code, 13 a wild card.
+constexpr int RANKS_AND_WILD = 14;
+constexpr int CELLS = RANKS_AND_WILD * RANKS_AND_WILD * RANKS_AND_WILD;
+
+bool isCardOrWild(CardCode card) {
+    return card == CARD_WILD ||
+           (card.rank() <= CARD_RANK_ACE && card.suit() >= SUIT_CLUBS && card.suit() <= SUIT_SPADES);
+}
+
+uint32_t suitCountOf(CardCode card) {
+    return card == CARD_WILD ? 0x1111u : 1u << (4 * CardSet::maskIndex(card.suit()));
+}
+
+// The spades among a set of cards as bits, bit r for the spade of high rank r, and SPADES_WILD for a
+// wild card.
+constexpr uint32_t SPADES_WILD = 1u << 15;
+constexpr uint32_t SPADE_RANKS = 0x7FFC;
+
+uint32_t spadeBitOf(CardCode card) {
+    if (card == CARD_WILD)
+        return SPADES_WILD;
+    return card.suit() == SUIT_SPADES ? 1u << card.rank().highRank() : 0;
+}
+
+// The high rank of the highest spade among the bits, 0 none.
+uint8_t highestSpade(uint32_t spades) {
+    spades &= SPADE_RANKS;
+    return spades ? static_cast<uint8_t>(31 - __builtin_clz(spades)) : 0;
+}
+
+uint8_t rankOf(CardCode card) {
+    return card == CARD_WILD ? RANKS_AND_WILD - 1 : static_cast<uint8_t>(card.rank());
+}
+
+// The unseen cards laid out once by rank, deuce to ace and the wild cards last, each rank in the order
+// CardSet::takeNext gives it: every set the enumerations take then comes with its ranks in rising order,
+// and those ranks name one cell of a table of rank multisets.
 struct UnseenCards {
     CardCode cards[64];
+    uint8_t rank[64];
+    uint32_t suits[64];
+    uint32_t spades[64];
     int count = 0;
 
     explicit UnseenCards(CardSet set) {
-        CardCode card;
-        while (count < 64 && set.takeNext(card))
-            cards[count++] = card;
+        CardCode taken[64];
+        int n = 0;
+        while (n < 64 && set.takeNext(taken[n]))
+            ++n;
+        for (uint8_t r = 0; r < RANKS_AND_WILD; ++r)
+            for (int i = 0; i < n; ++i)
+                if (rankOf(taken[i]) == r) {
+                    cards[count] = taken[i];
+                    rank[count] = r;
+                    suits[count] = suitCountOf(taken[i]);
+                    spades[count] = spadeBitOf(taken[i]);
+                    ++count;
+                }
     }
 };
 
@@ -35,39 +92,76 @@ struct Completion {
         std::copy(list.cards, list.cards + fixed, cards);
     }
     CardCode* slots() { return cards + fixed; }
+
+    // The fixed cards' suit count, or VALUE_EACH when the completions cannot be judged by it.
+    uint32_t suitCount(int k) const {
+        uint32_t count = SUIT_BIAS;
+        if (fixed + k > MOST_SUIT_COUNTED)
+            return VALUE_EACH;
+        for (int i = 0; i < fixed; ++i) {
+            if (!isCardOrWild(cards[i]))
+                return VALUE_EACH;
+            count += suitCountOf(cards[i]);
+        }
+        return count;
+    }
 };
 
-// Calls visit() once for every set of k cards of the pool (k 0..3), the set written into slots.
-template <typename Visit> void forEachSet(const UnseenCards& pool, int k, CardCode* slots, Visit&& visit) {
+int clampToCome(int k) {
+    return std::clamp(k, 0, MOST_TO_COME);
+}
+
+// Every completion of the fixed cards with k unseen cards (k 0..3), handed to visit as an array whose
+// last k cards are the enumerated ones, with whether some suit may make five with the wild cards, the
+// cell of the enumerated cards' rank multiset and their spade bits.
+template <typename Visit>
+void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&& visit) {
+    const UnseenCards pool(unseen);
+    Completion hand(fixed);
+    const int k = clampToCome(toCome);
+    const int n = hand.fixed + k;
+    const uint32_t held = hand.suitCount(k);
+    CardCode* slots = hand.slots();
     const CardCode* c = pool.cards;
-    const int n = pool.count;
+    const uint8_t* r = pool.rank;
+    const uint32_t* suits = pool.suits;
+    const uint32_t* spades = pool.spades;
+    const int u = pool.count;
+    auto suited = [](uint32_t count) { return (count & (FIVE_OF_A_SUIT | VALUE_EACH)) != 0; };
     switch (k) {
     case 0:
-        visit();
+        visit(hand.cards, n, suited(held), 0, 0u);
         return;
     case 1:
-        for (int a = 0; a < n; ++a) {
+        for (int a = 0; a < u; ++a) {
             slots[0] = c[a];
-            visit();
+            visit(hand.cards, n, suited(held + suits[a]), r[a], spades[a]);
         }
         return;
     case 2:
-        for (int a = 0; a < n; ++a) {
+        for (int a = 0; a < u; ++a) {
             slots[0] = c[a];
-            for (int b = a + 1; b < n; ++b) {
+            const uint32_t withA = held + suits[a];
+            const int cellA = r[a] * RANKS_AND_WILD;
+            for (int b = a + 1; b < u; ++b) {
                 slots[1] = c[b];
-                visit();
+                visit(hand.cards, n, suited(withA + suits[b]), cellA + r[b], spades[a] | spades[b]);
             }
         }
         return;
     default:
-        for (int a = 0; a < n; ++a) {
+        for (int a = 0; a < u; ++a) {
             slots[0] = c[a];
-            for (int b = a + 1; b < n; ++b) {
+            const uint32_t withA = held + suits[a];
+            const int cellA = r[a] * RANKS_AND_WILD;
+            for (int b = a + 1; b < u; ++b) {
                 slots[1] = c[b];
-                for (int d = b + 1; d < n; ++d) {
+                const uint32_t withB = withA + suits[b];
+                const int cellB = (cellA + r[b]) * RANKS_AND_WILD;
+                const uint32_t spadesB = spades[a] | spades[b];
+                for (int d = b + 1; d < u; ++d) {
                     slots[2] = c[d];
-                    visit();
+                    visit(hand.cards, n, suited(withB + suits[d]), cellB + r[d], spadesB | spades[d]);
                 }
             }
         }
@@ -75,18 +169,64 @@ template <typename Visit> void forEachSet(const UnseenCards& pool, int k, CardCo
     }
 }
 
-int clampToCome(int k) {
-    return std::clamp(k, 0, MOST_TO_COME);
+// A hand value as one number that compares as the value does.
+uint32_t orderOf(HandValue value) {
+    return static_cast<uint32_t>(value.rankByte) << 16 | value.kickers;
 }
 
-// Every completion of our cards with toCome unseen cards, handed to count as an array.
-template <typename Count>
-void forEachCompletion(const CardList& own, CardSet unseen, int toCome, Count&& count) {
-    const UnseenCards pool(unseen);
-    Completion hand(own);
-    const int k = clampToCome(toCome);
-    forEachSet(pool, k, hand.slots(), [&] { count(hand.cards, hand.fixed + k); });
+HandValue valueOfOrder(uint32_t order) {
+    HandValue value;
+    value.rankByte = static_cast<uint8_t>(order >> 16);
+    value.kickers = static_cast<uint16_t>(order);
+    return value;
 }
+
+bool fiveOfAKind(uint32_t order) {
+    return (order >> 16 & 0xF0) == HAND_FIVE_OF_A_KIND;
+}
+
+// One number per rank multiset of the enumerated cards, worked out at its first completion.
+class RankCells {
+public:
+    static constexpr uint32_t UNKNOWN = ~0u;
+
+    RankCells() { std::fill_n(cells_, CELLS, UNKNOWN); }
+    uint32_t& operator[](int cell) { return cells_[cell]; }
+    template <typename Compute> uint32_t get(int cell, Compute&& compute) {
+        uint32_t& known = cells_[cell];
+        if (known == UNKNOWN)
+            known = compute();
+        return known;
+    }
+
+private:
+    uint32_t cells_[CELLS];
+};
+
+// The high value of every completion of one hand, as an order. A completion where no suit can make five
+// with the wild cards is worth what its ranks are worth, so one evaluation serves every such completion of
+// the same ranks; the others are valued on their own, unless their ranks make five of a kind, which no
+// flush beats.
+class HighValues {
+public:
+    uint32_t of(const CardCode* cards, int n, bool suited, int cell) {
+        uint32_t& known = ranks_[cell];
+        if (!suited) {
+            if (known == RankCells::UNKNOWN)
+                known = orderOf(evaluateHighHand(cards, n));
+            return known;
+        }
+        if (known != RankCells::UNKNOWN && fiveOfAKind(known))
+            return known;
+        const uint32_t order = orderOf(evaluateHighHand(cards, n));
+        if (fiveOfAKind(order))
+            known = order;
+        return order;
+    }
+
+private:
+    RankCells ranks_;
+};
 
 int sevenCardsToCome(int held) {
     return held <= 5 ? 2 : held == 6 ? 1 : 0;
@@ -119,49 +259,61 @@ int16_t categoryCounter(HandValue value) {
 
 void countCategories(const CardList& own, CardSet unseen, int toCome, int16_t counts[STUD_CATEGORY_COUNTS]) {
     std::fill_n(counts, STUD_CATEGORY_COUNTS, int16_t(0));
-    forEachCompletion(own, unseen, toCome, [&](const CardCode* cards, int n) {
-        ++counts[categoryCounter(evaluateHighHand(cards, n))];
-    });
-}
-
-// A hand value as one number that compares as the value does.
-uint32_t orderOf(HandValue value) {
-    return static_cast<uint32_t>(value.rankByte) << 16 | value.kickers;
+    HighValues values;
+    forEachCompletion(own, unseen, toCome,
+                      [&](const CardCode* cards, int n, bool suited, int cell, uint32_t) {
+                          ++counts[categoryCounter(valueOfOrder(values.of(cards, n, suited, cell)))];
+                      });
 }
 
 // STUD_OPPONENT_BETTER, STUD_EQUAL or STUD_WE_BETTER, counted without a branch.
-int16_t outcomeOf(HandValue ours, HandValue theirs, bool smallerWins) {
-    const uint32_t o = orderOf(ours), t = orderOf(theirs);
-    return static_cast<int16_t>(smallerWins ? (t > o) + (t >= o) : (t < o) + (t <= o));
+int16_t outcomeOf(uint32_t ours, uint32_t theirs, bool smallerWins) {
+    return static_cast<int16_t>(smallerWins ? (theirs > ours) + (theirs >= ours)
+                                            : (theirs < ours) + (theirs <= ours));
 }
 
-// Every completion of the opponent's known cards with hidden unseen cards, handed to judge as an array
-// whose last hidden cards are the enumerated ones.
-template <typename Judge>
-void forEachOpponentHand(CardSet unseen, const CardList& known, int16_t hidden, Judge&& judge) {
-    const UnseenCards pool(unseen);
-    Completion hand(known);
-    const int k = clampToCome(hidden);
-    forEachSet(pool, k, hand.slots(), [&] { judge(hand.cards, hand.fixed + k, k); });
-}
-
-// Both halves of every completion: the high hands, and the second half by the split value of each hand
-// (smaller wins). splitLossTakesAll: an equal second half under a better opposing high hand counts as a
-// loss of both halves.
-template <typename SplitValue>
+// Both halves of every completion: the high hands, and the outcome of the second half, which
+// secondOutcome gives for each completion. splitLossTakesAll: an equal second half under a better
+// opposing high hand counts as a loss of both halves.
+template <typename SecondOutcome>
 void splitStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
-                   int32_t counts[STUD_SPLIT_COUNTS], HandValue ownSplit, bool splitLossTakesAll,
-                   SplitValue&& theirSplit) {
-    std::fill_n(counts, STUD_SPLIT_COUNTS, 0);
-    const HandValue ownHigh = evaluateHighHand(own.cards, own.count);
-    forEachOpponentHand(unseen, known, hidden, [&](const CardCode* cards, int n, int k) {
-        const int16_t high = outcomeOf(ownHigh, evaluateHighHand(cards, n), false);
-        int16_t second = outcomeOf(ownSplit, theirSplit(cards, n, k), true);
-        if (splitLossTakesAll && high == STUD_OPPONENT_BETTER && second == STUD_EQUAL)
-            second = STUD_OPPONENT_BETTER;
-        ++counts[studSplitIndex(second, high)];
-    });
+                   int32_t counts[STUD_SPLIT_COUNTS], bool splitLossTakesAll, SecondOutcome&& secondOutcome) {
+    // Counted here rather than through counts, which the compiler must take to alias the tables.
+    int32_t counted[STUD_SPLIT_COUNTS] = {};
+    const uint32_t ownHigh = orderOf(evaluateHighHand(own.cards, own.count));
+    const int k = clampToCome(hidden);
+    HighValues highs;
+    forEachCompletion(known, unseen, k,
+                      [&](const CardCode* cards, int n, bool suited, int cell, uint32_t spades) {
+                          const int16_t high = outcomeOf(ownHigh, highs.of(cards, n, suited, cell), false);
+                          int16_t second = secondOutcome(cards, n, k, cell, spades);
+                          if (splitLossTakesAll && high == STUD_OPPONENT_BETTER && second == STUD_EQUAL)
+                              second = STUD_OPPONENT_BETTER;
+                          ++counted[studSplitIndex(second, high)];
+                      });
+    std::copy_n(counted, STUD_SPLIT_COUNTS, counts);
 }
+
+// The split value of a highest spade (its high rank; 0 no spade).
+HandValue spadeValue(uint8_t highest) {
+    if (highest == 0)
+        return highSpadeValue(nullptr, 0);
+    const CardCode spade = CardCode::compose(HandRank(highest).toRankCode(), SUIT_SPADES);
+    return highSpadeValue(&spade, 1);
+}
+
+// The outcome of the second half against our split value for every highest spade (index: its high
+// rank; 0 no spade).
+struct SpadeOutcomes {
+    int16_t of[RANK_ACE + 1] = {};
+
+    explicit SpadeOutcomes(HandValue ours) {
+        const uint32_t order = orderOf(ours);
+        for (uint8_t rank = 0; rank <= RANK_ACE; ++rank)
+            if (rank == 0 || rank >= RANK_TWO)
+                of[rank] = outcomeOf(order, orderOf(spadeValue(rank)), true);
+    }
+};
 
 // The highest spade, card by card. Murder: the first wild card is the queen of spades; elsewhere wild
 // cards belong to no suit.
@@ -169,7 +321,6 @@ struct HighSpade {
     uint8_t highest = 0; // the high rank of the highest spade, 0 none
     bool wildIsQueen = false;
 
-    explicit HighSpade(bool murder) : wildIsQueen(murder) {}
     HighSpade(bool murder, const CardList& cards) : wildIsQueen(murder) {
         for (CardCode card : cards)
             add(card);
@@ -181,19 +332,6 @@ struct HighSpade {
             wildIsQueen = false;
         } else if (card.suit() == SUIT_SPADES) {
             highest = std::max<uint8_t>(highest, card.rank().highRank());
-        }
-    }
-};
-
-// The split value of the highest spade of each rank (index: its high rank; 0 no spade).
-struct SpadeValues {
-    HandValue of[RANK_ACE + 1];
-
-    SpadeValues() {
-        of[0] = highSpadeValue(nullptr, 0);
-        for (uint8_t rank = RANK_TWO; rank <= RANK_ACE; ++rank) {
-            const CardCode spade = CardCode::compose(HandRank(rank).toRankCode(), SUIT_SPADES);
-            of[rank] = highSpadeValue(&spade, 1);
         }
     }
 };
@@ -211,38 +349,43 @@ void fiveStudPotential(const CardList& own, CardSet unseen, int16_t counts[STUD_
 
 void lowPotential(const CardList& own, CardSet unseen, int16_t counts[STUD_LOW_COUNTS]) {
     std::fill_n(counts, STUD_LOW_COUNTS, int16_t(0));
-    forEachCompletion(own, unseen, sevenCardsToCome(own.count), [&](const CardCode* cards, int n) {
-        const HandValue low = lowHandValue(cards, n);
-        // Five distinct ranks are topped by a five at the least.
-        const int top = low.topRank();
-        ++counts[low.category() == HAND_HIGH_CARD && top >= RANK_FIVE ? top - RANK_FIVE
-                                                                      : STUD_LOW_COUNT_NONE];
-    });
+    // A low is made of ranks alone: one valuation for each rank multiset.
+    RankCells counters;
+    forEachCompletion(own, unseen, sevenCardsToCome(own.count),
+                      [&](const CardCode* cards, int n, bool, int cell, uint32_t) {
+                          ++counts[counters.get(cell, [&] {
+                              const HandValue low = lowHandValue(cards, n);
+                              // Five distinct ranks are topped by a five at the least.
+                              const int top = low.topRank();
+                              return static_cast<uint32_t>(
+                                  low.category() == HAND_HIGH_CARD && top >= RANK_FIVE ? top - RANK_FIVE
+                                                                                       : STUD_LOW_COUNT_NONE);
+                          })];
+                      });
 }
 
 HandValue& bestHandWithOneMore(const CardList& cards, HandValue& best, CardSet unseen) {
-    best = HandValue::make(HAND_HIGH_CARD, RANK_NONE);
-    forEachCompletion(cards, unseen, 1, [&](const CardCode* hand, int n) {
-        const HandValue value = evaluateHighHand(hand, n);
-        if (value > best)
-            best = value;
+    uint32_t bestOrder = orderOf(HandValue::make(HAND_HIGH_CARD, RANK_NONE));
+    HighValues values;
+    forEachCompletion(cards, unseen, 1, [&](const CardCode* hand, int n, bool suited, int cell, uint32_t) {
+        bestOrder = std::max(bestOrder, values.of(hand, n, suited, cell));
     });
+    best = valueOfOrder(bestOrder);
     return best;
 }
 
 void studHandStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
                       int32_t& losses, int32_t& ties, int32_t& wins) {
-    losses = ties = wins = 0;
-    const HandValue ours = evaluateHighHand(own.cards, own.count);
-    forEachOpponentHand(unseen, known, hidden, [&](const CardCode* cards, int n, int) {
-        const HandValue theirs = evaluateHighHand(cards, n);
-        if (theirs > ours)
-            ++losses;
-        else if (theirs == ours)
-            ++ties;
-        else
-            ++wins;
-    });
+    int32_t outcomes[3] = {};
+    const uint32_t ours = orderOf(evaluateHighHand(own.cards, own.count));
+    HighValues values;
+    forEachCompletion(known, unseen, hidden,
+                      [&](const CardCode* cards, int n, bool suited, int cell, uint32_t) {
+                          ++outcomes[outcomeOf(ours, values.of(cards, n, suited, cell), false)];
+                      });
+    losses = outcomes[STUD_OPPONENT_BETTER];
+    ties = outcomes[STUD_EQUAL];
+    wins = outcomes[STUD_WE_BETTER];
 }
 
 void studHiLoStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
@@ -251,50 +394,52 @@ void studHiLoStrength(const CardList& own, CardSet unseen, const CardList& known
     uint32_t knownRanks = 0;
     for (CardCode card : known)
         knownRanks |= lowRankBit(card);
-    splitStrength(own, unseen, known, hidden, counts, lowHandValue(own), false,
-                  [knownRanks](const CardCode* cards, int n, int k) {
-                      uint32_t ranks = knownRanks;
-                      for (int i = n - k; i < n; ++i)
-                          ranks |= lowRankBit(cards[i]);
-                      const HandValue low = lowOfRankBits(ranks);
-                      return low != WORST_SPLIT_VALUE ? low : lowHandValue(cards, n);
-                  });
+    const uint32_t ownLow = orderOf(lowHandValue(own));
+    // A low is made of ranks alone: one valuation for each rank multiset.
+    RankCells lows;
+    splitStrength(
+        own, unseen, known, hidden, counts, false,
+        [&](const CardCode* cards, int n, int k, int cell, uint32_t) {
+            return static_cast<int16_t>(lows.get(cell, [&] {
+                uint32_t ranks = knownRanks;
+                for (int i = n - k; i < n; ++i)
+                    ranks |= lowRankBit(cards[i]);
+                const HandValue low = lowOfRankBits(ranks);
+                return static_cast<uint32_t>(outcomeOf(
+                    ownLow, orderOf(low != WORST_SPLIT_VALUE ? low : lowHandValue(cards, n)), true));
+            }));
+        });
 }
 
 void murderStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
                     int32_t counts[STUD_SPLIT_COUNTS]) {
-    const SpadeValues spadeValues;
+    const SpadeOutcomes outcomes(spadeValue(HighSpade(true, own).highest));
     const HighSpade knownSpade(true, known);
-    splitStrength(own, unseen, known, hidden, counts, spadeValues.of[HighSpade(true, own).highest], true,
-                  [&](const CardCode* cards, int n, int k) {
-                      HighSpade spade = knownSpade;
-                      for (int i = n - k; i < n; ++i)
-                          spade.add(cards[i]);
-                      return spadeValues.of[spade.highest];
+    splitStrength(own, unseen, known, hidden, counts, true,
+                  [&](const CardCode*, int, int, int, uint32_t spades) {
+                      uint8_t highest = std::max(knownSpade.highest, highestSpade(spades));
+                      if (knownSpade.wildIsQueen && (spades & SPADES_WILD))
+                          highest = std::max<uint8_t>(highest, RANK_QUEEN);
+                      return outcomes.of[highest];
                   });
 }
 
 void theBitchStrength(const CardList& own, CardSet unseen, const CardList& known, int16_t hidden,
                       int32_t counts[STUD_SPLIT_COUNTS]) {
-    const HandValue knownQueen = queenOfSpadesValue(known);
-    const HandValue queen = queenOfSpadesValue(&QUEEN_OF_SPADES, 1);
-    splitStrength(own, unseen, known, hidden, counts, queenOfSpadesValue(own), true,
-                  [&](const CardCode* cards, int n, int k) {
-                      for (int i = n - k; i < n; ++i)
-                          if (cards[i] == QUEEN_OF_SPADES)
-                              return queen;
-                      return knownQueen;
+    const uint32_t ours = orderOf(queenOfSpadesValue(own));
+    const int16_t withQueen = outcomeOf(ours, orderOf(queenOfSpadesValue(&QUEEN_OF_SPADES, 1)), true);
+    const int16_t withKnown = outcomeOf(ours, orderOf(queenOfSpadesValue(known)), true);
+    splitStrength(own, unseen, known, hidden, counts, true,
+                  [&](const CardCode*, int, int, int, uint32_t spades) {
+                      return spades & 1u << RANK_QUEEN ? withQueen : withKnown;
                   });
 }
 
 void highChicagoStrength(const CardList& own, CardSet unseen, const CardList& ownHole, const CardList& known,
                          int16_t hidden, int32_t counts[STUD_SPLIT_COUNTS]) {
-    const SpadeValues spadeValues;
-    splitStrength(own, unseen, known, hidden, counts, highSpadeValue(ownHole), true,
-                  [&](const CardCode* cards, int n, int k) {
-                      HighSpade spade(false);
-                      for (int i = n - k; i < n; ++i)
-                          spade.add(cards[i]);
-                      return spadeValues.of[spade.highest];
-                  });
+    const SpadeOutcomes outcomes(highSpadeValue(ownHole));
+    // Only the hidden cards count, and wild cards belong to no suit here.
+    splitStrength(
+        own, unseen, known, hidden, counts, true,
+        [&](const CardCode*, int, int, int, uint32_t spades) { return outcomes.of[highestSpade(spades)]; });
 }
