@@ -64,6 +64,7 @@ struct UnseenCards {
     uint8_t rank[64];
     uint32_t suits[64];
     uint32_t spades[64];
+    uint32_t suitBit[64];
     int count = 0;
 
     explicit UnseenCards(CardSet set) {
@@ -78,6 +79,7 @@ struct UnseenCards {
                     rank[count] = r;
                     suits[count] = suitCountOf(taken[i]);
                     spades[count] = spadeBitOf(taken[i]);
+                    suitBit[count] = taken[i] == CARD_WILD ? 0 : 1u << CardSet::maskIndex(taken[i].suit());
                     ++count;
                 }
     }
@@ -111,9 +113,16 @@ int clampToCome(int k) {
     return std::clamp(k, 0, MOST_TO_COME);
 }
 
+// What the enumeration knows of one completion beyond its cards.
+struct SetFacts {
+    uint32_t suitCount; // the whole hand's suits as the evaluator counts them
+    int cell;           // the enumerated cards' rank multiset
+    uint32_t spades;    // their spade bits
+    uint32_t suitsAt;   // their suits, a bit per suit (none for a wild card) in a nibble per card
+};
+
 // Every completion of the fixed cards with k unseen cards (k 0..3), handed to visit as an array whose
-// last k cards are the enumerated ones, with whether some suit may make five with the wild cards, the
-// cell of the enumerated cards' rank multiset and their spade bits.
+// last k cards are the enumerated ones, with its SetFacts.
 template <typename Visit>
 void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&& visit) {
     const UnseenCards pool(unseen);
@@ -126,16 +135,16 @@ void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&
     const uint8_t* r = pool.rank;
     const uint32_t* suits = pool.suits;
     const uint32_t* spades = pool.spades;
+    const uint32_t* suitBit = pool.suitBit;
     const int u = pool.count;
-    auto suited = [](uint32_t count) { return (count & (FIVE_OF_A_SUIT | VALUE_EACH)) != 0; };
     switch (k) {
     case 0:
-        visit(hand.cards, n, suited(held), 0, 0u);
+        visit(hand.cards, n, SetFacts{held, 0, 0, 0});
         return;
     case 1:
         for (int a = 0; a < u; ++a) {
             slots[0] = c[a];
-            visit(hand.cards, n, suited(held + suits[a]), r[a], spades[a]);
+            visit(hand.cards, n, SetFacts{held + suits[a], r[a], spades[a], suitBit[a]});
         }
         return;
     case 2:
@@ -145,7 +154,9 @@ void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&
             const int cellA = r[a] * RANKS_AND_WILD;
             for (int b = a + 1; b < u; ++b) {
                 slots[1] = c[b];
-                visit(hand.cards, n, suited(withA + suits[b]), cellA + r[b], spades[a] | spades[b]);
+                visit(hand.cards, n,
+                      SetFacts{withA + suits[b], cellA + r[b], spades[a] | spades[b],
+                               suitBit[a] | suitBit[b] << 4});
             }
         }
         return;
@@ -159,9 +170,12 @@ void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&
                 const uint32_t withB = withA + suits[b];
                 const int cellB = (cellA + r[b]) * RANKS_AND_WILD;
                 const uint32_t spadesB = spades[a] | spades[b];
+                const uint32_t suitsB = suitBit[a] | suitBit[b] << 4;
                 for (int d = b + 1; d < u; ++d) {
                     slots[2] = c[d];
-                    visit(hand.cards, n, suited(withB + suits[d]), cellB + r[d], spadesB | spades[d]);
+                    visit(hand.cards, n,
+                          SetFacts{withB + suits[d], cellB + r[d], spadesB | spades[d],
+                                   suitsB | suitBit[d] << 8});
                 }
             }
         }
@@ -190,7 +204,13 @@ class RankCells {
 public:
     static constexpr uint32_t UNKNOWN = ~0u;
 
-    RankCells() { std::fill_n(cells_, CELLS, UNKNOWN); }
+    // Cells for sets of k cards (k 0..3).
+    explicit RankCells(int k) {
+        int used = 1;
+        for (int i = 0; i < k; ++i)
+            used *= RANKS_AND_WILD;
+        std::fill_n(cells_, used, UNKNOWN);
+    }
     uint32_t& operator[](int cell) { return cells_[cell]; }
     template <typename Compute> uint32_t get(int cell, Compute&& compute) {
         uint32_t& known = cells_[cell];
@@ -205,27 +225,59 @@ private:
 
 // The high value of every completion of one hand, as an order. A completion where no suit can make five
 // with the wild cards is worth what its ranks are worth, so one evaluation serves every such completion of
-// the same ranks; the others are valued on their own, unless their ranks make five of a kind, which no
-// flush beats.
+// the same ranks. Where suits make five, the value also rests on which enumerated cards belong to those
+// suits, so the completions are valued once for each such marking of their ranks, unless their ranks
+// make five of a kind, which no flush beats.
 class HighValues {
 public:
-    uint32_t of(const CardCode* cards, int n, bool suited, int cell) {
-        uint32_t& known = ranks_[cell];
-        if (!suited) {
+    explicit HighValues(int toCome) : ranks_(clampToCome(toCome)) {}
+
+    uint32_t of(const CardCode* cards, int n, const SetFacts& set) {
+        uint32_t& known = ranks_[set.cell];
+        if ((set.suitCount & (FIVE_OF_A_SUIT | VALUE_EACH)) == 0) {
             if (known == RankCells::UNKNOWN)
                 known = orderOf(evaluateHighHand(cards, n));
             return known;
         }
         if (known != RankCells::UNKNOWN && fiveOfAKind(known))
             return known;
-        const uint32_t order = orderOf(evaluateHighHand(cards, n));
-        if (fiveOfAKind(order))
-            known = order;
-        return order;
+        if (set.suitCount & VALUE_EACH)
+            return orderOf(evaluateHighHand(cards, n));
+        if (!suitedCleared_) {
+            std::fill_n(suited_, SUITED_SLOTS, Suited{0, 0});
+            suitedCleared_ = true;
+        }
+        const uint32_t key = suitedKey(set);
+        Suited& slot = suited_[key * 2654435761u >> (32 - SUITED_BITS)];
+        if (slot.key != key) {
+            slot.key = key;
+            slot.order = orderOf(evaluateHighHand(cards, n));
+            if (fiveOfAKind(slot.order))
+                known = slot.order;
+        }
+        return slot.order;
     }
 
 private:
+    static constexpr int SUITED_BITS = 11;
+    static constexpr int SUITED_SLOTS = 1 << SUITED_BITS;
+    // A key 0 is no completion's: every key counts the cell from 1.
+    struct Suited {
+        uint32_t key;
+        uint32_t order;
+    };
+
+    // The cell, and the suits of the enumerated cards where those suits make five.
+    static uint32_t suitedKey(const SetFacts& set) {
+        const uint32_t c = set.suitCount;
+        const uint32_t fives = (c >> 3 & 1) | (c >> 6 & 2) | (c >> 9 & 4) | (c >> 12 & 8);
+        return static_cast<uint32_t>(set.cell + 1) << 12 | (set.suitsAt & fives * 0x111);
+    }
+
     RankCells ranks_;
+    // Cleared at the first completion that needs it: most hands have none.
+    bool suitedCleared_ = false;
+    Suited suited_[SUITED_SLOTS];
 };
 
 int sevenCardsToCome(int held) {
@@ -259,11 +311,10 @@ int16_t categoryCounter(HandValue value) {
 
 void countCategories(const CardList& own, CardSet unseen, int toCome, int16_t counts[STUD_CATEGORY_COUNTS]) {
     std::fill_n(counts, STUD_CATEGORY_COUNTS, int16_t(0));
-    HighValues values;
-    forEachCompletion(own, unseen, toCome,
-                      [&](const CardCode* cards, int n, bool suited, int cell, uint32_t) {
-                          ++counts[categoryCounter(valueOfOrder(values.of(cards, n, suited, cell)))];
-                      });
+    HighValues values(toCome);
+    forEachCompletion(own, unseen, toCome, [&](const CardCode* cards, int n, const SetFacts& set) {
+        ++counts[categoryCounter(valueOfOrder(values.of(cards, n, set)))];
+    });
 }
 
 // STUD_OPPONENT_BETTER, STUD_EQUAL or STUD_WE_BETTER, counted without a branch.
@@ -282,15 +333,14 @@ void splitStrength(const CardList& own, CardSet unseen, const CardList& known, i
     int32_t counted[STUD_SPLIT_COUNTS] = {};
     const uint32_t ownHigh = orderOf(evaluateHighHand(own.cards, own.count));
     const int k = clampToCome(hidden);
-    HighValues highs;
-    forEachCompletion(known, unseen, k,
-                      [&](const CardCode* cards, int n, bool suited, int cell, uint32_t spades) {
-                          const int16_t high = outcomeOf(ownHigh, highs.of(cards, n, suited, cell), false);
-                          int16_t second = secondOutcome(cards, n, k, cell, spades);
-                          if (splitLossTakesAll && high == STUD_OPPONENT_BETTER && second == STUD_EQUAL)
-                              second = STUD_OPPONENT_BETTER;
-                          ++counted[studSplitIndex(second, high)];
-                      });
+    HighValues highs(k);
+    forEachCompletion(known, unseen, k, [&](const CardCode* cards, int n, const SetFacts& set) {
+        const int16_t high = outcomeOf(ownHigh, highs.of(cards, n, set), false);
+        int16_t second = secondOutcome(cards, n, k, set);
+        if (splitLossTakesAll && high == STUD_OPPONENT_BETTER && second == STUD_EQUAL)
+            second = STUD_OPPONENT_BETTER;
+        ++counted[studSplitIndex(second, high)];
+    });
     std::copy_n(counted, STUD_SPLIT_COUNTS, counts);
 }
 
@@ -350,25 +400,24 @@ void fiveStudPotential(const CardList& own, CardSet unseen, int16_t counts[STUD_
 void lowPotential(const CardList& own, CardSet unseen, int16_t counts[STUD_LOW_COUNTS]) {
     std::fill_n(counts, STUD_LOW_COUNTS, int16_t(0));
     // A low is made of ranks alone: one valuation for each rank multiset.
-    RankCells counters;
-    forEachCompletion(own, unseen, sevenCardsToCome(own.count),
-                      [&](const CardCode* cards, int n, bool, int cell, uint32_t) {
-                          ++counts[counters.get(cell, [&] {
-                              const HandValue low = lowHandValue(cards, n);
-                              // Five distinct ranks are topped by a five at the least.
-                              const int top = low.topRank();
-                              return static_cast<uint32_t>(
-                                  low.category() == HAND_HIGH_CARD && top >= RANK_FIVE ? top - RANK_FIVE
-                                                                                       : STUD_LOW_COUNT_NONE);
-                          })];
-                      });
+    const int toCome = sevenCardsToCome(own.count);
+    RankCells counters(toCome);
+    forEachCompletion(own, unseen, toCome, [&](const CardCode* cards, int n, const SetFacts& set) {
+        ++counts[counters.get(set.cell, [&] {
+            const HandValue low = lowHandValue(cards, n);
+            // Five distinct ranks are topped by a five at the least.
+            const int top = low.topRank();
+            return static_cast<uint32_t>(
+                low.category() == HAND_HIGH_CARD && top >= RANK_FIVE ? top - RANK_FIVE : STUD_LOW_COUNT_NONE);
+        })];
+    });
 }
 
 HandValue& bestHandWithOneMore(const CardList& cards, HandValue& best, CardSet unseen) {
     uint32_t bestOrder = orderOf(HandValue::make(HAND_HIGH_CARD, RANK_NONE));
-    HighValues values;
-    forEachCompletion(cards, unseen, 1, [&](const CardCode* hand, int n, bool suited, int cell, uint32_t) {
-        bestOrder = std::max(bestOrder, values.of(hand, n, suited, cell));
+    HighValues values(1);
+    forEachCompletion(cards, unseen, 1, [&](const CardCode* hand, int n, const SetFacts& set) {
+        bestOrder = std::max(bestOrder, values.of(hand, n, set));
     });
     best = valueOfOrder(bestOrder);
     return best;
@@ -378,11 +427,10 @@ void studHandStrength(const CardList& own, CardSet unseen, const CardList& known
                       int32_t& losses, int32_t& ties, int32_t& wins) {
     int32_t outcomes[3] = {};
     const uint32_t ours = orderOf(evaluateHighHand(own.cards, own.count));
-    HighValues values;
-    forEachCompletion(known, unseen, hidden,
-                      [&](const CardCode* cards, int n, bool suited, int cell, uint32_t) {
-                          ++outcomes[outcomeOf(ours, values.of(cards, n, suited, cell), false)];
-                      });
+    HighValues values(hidden);
+    forEachCompletion(known, unseen, hidden, [&](const CardCode* cards, int n, const SetFacts& set) {
+        ++outcomes[outcomeOf(ours, values.of(cards, n, set), false)];
+    });
     losses = outcomes[STUD_OPPONENT_BETTER];
     ties = outcomes[STUD_EQUAL];
     wins = outcomes[STUD_WE_BETTER];
@@ -396,11 +444,11 @@ void studHiLoStrength(const CardList& own, CardSet unseen, const CardList& known
         knownRanks |= lowRankBit(card);
     const uint32_t ownLow = orderOf(lowHandValue(own));
     // A low is made of ranks alone: one valuation for each rank multiset.
-    RankCells lows;
+    RankCells lows(clampToCome(hidden));
     splitStrength(
         own, unseen, known, hidden, counts, false,
-        [&](const CardCode* cards, int n, int k, int cell, uint32_t) {
-            return static_cast<int16_t>(lows.get(cell, [&] {
+        [&](const CardCode* cards, int n, int k, const SetFacts& set) {
+            return static_cast<int16_t>(lows.get(set.cell, [&] {
                 uint32_t ranks = knownRanks;
                 for (int i = n - k; i < n; ++i)
                     ranks |= lowRankBit(cards[i]);
@@ -416,9 +464,9 @@ void murderStrength(const CardList& own, CardSet unseen, const CardList& known, 
     const SpadeOutcomes outcomes(spadeValue(HighSpade(true, own).highest));
     const HighSpade knownSpade(true, known);
     splitStrength(own, unseen, known, hidden, counts, true,
-                  [&](const CardCode*, int, int, int, uint32_t spades) {
-                      uint8_t highest = std::max(knownSpade.highest, highestSpade(spades));
-                      if (knownSpade.wildIsQueen && (spades & SPADES_WILD))
+                  [&](const CardCode*, int, int, const SetFacts& set) {
+                      uint8_t highest = std::max(knownSpade.highest, highestSpade(set.spades));
+                      if (knownSpade.wildIsQueen && (set.spades & SPADES_WILD))
                           highest = std::max<uint8_t>(highest, RANK_QUEEN);
                       return outcomes.of[highest];
                   });
@@ -430,8 +478,8 @@ void theBitchStrength(const CardList& own, CardSet unseen, const CardList& known
     const int16_t withQueen = outcomeOf(ours, orderOf(queenOfSpadesValue(&QUEEN_OF_SPADES, 1)), true);
     const int16_t withKnown = outcomeOf(ours, orderOf(queenOfSpadesValue(known)), true);
     splitStrength(own, unseen, known, hidden, counts, true,
-                  [&](const CardCode*, int, int, int, uint32_t spades) {
-                      return spades & 1u << RANK_QUEEN ? withQueen : withKnown;
+                  [&](const CardCode*, int, int, const SetFacts& set) {
+                      return set.spades & 1u << RANK_QUEEN ? withQueen : withKnown;
                   });
 }
 
@@ -439,7 +487,8 @@ void highChicagoStrength(const CardList& own, CardSet unseen, const CardList& ow
                          int16_t hidden, int32_t counts[STUD_SPLIT_COUNTS]) {
     const SpadeOutcomes outcomes(highSpadeValue(ownHole));
     // Only the hidden cards count, and wild cards belong to no suit here.
-    splitStrength(
-        own, unseen, known, hidden, counts, true,
-        [&](const CardCode*, int, int, int, uint32_t spades) { return outcomes.of[highestSpade(spades)]; });
+    splitStrength(own, unseen, known, hidden, counts, true,
+                  [&](const CardCode*, int, int, const SetFacts& set) {
+                      return outcomes.of[highestSpade(set.spades)];
+                  });
 }
