@@ -24,7 +24,18 @@ constexpr int MOST_SUIT_COUNTED = 12;
 
 // The rank of a card in a rank multiset: 0..12 the rank code, 13 a wild card.
 constexpr int RANKS_AND_WILD = 14;
-constexpr int CELLS = RANKS_AND_WILD * RANKS_AND_WILD * RANKS_AND_WILD;
+// The rank multisets of k cards, k 0..3, numbered 0 .. cellsFor(k) - 1: with its ranks r1 <= r2 <= r3,
+// a set's cell is r1 + C(r2 + 1, 2) + C(r3 + 2, 3), each card adding the part of its place.
+constexpr int cellsFor(int k) {
+    int cells = 1;
+    for (int i = 0; i < k; ++i)
+        cells = cells * (RANKS_AND_WILD + i) / (i + 1);
+    return cells;
+}
+constexpr int CELLS = cellsFor(3);
+constexpr int cellPart(int place, int rank) {
+    return place == 0 ? rank : place == 1 ? rank * (rank + 1) / 2 : rank * (rank + 1) * (rank + 2) / 6;
+}
 
 bool isCardOrWild(CardCode card) {
     return card == CARD_WILD ||
@@ -37,7 +48,8 @@ uint32_t suitCountOf(CardCode card) {
 
 // The spades among a set of cards as bits, bit r for the spade of high rank r, and SPADES_WILD for a
 // wild card.
-constexpr uint32_t SPADES_WILD = 1u << 15;
+constexpr int SPADES_WILD_BIT = 15;
+constexpr uint32_t SPADES_WILD = 1u << SPADES_WILD_BIT;
 constexpr uint32_t SPADE_RANKS = 0x7FFC;
 
 uint32_t spadeBitOf(CardCode card) {
@@ -48,8 +60,8 @@ uint32_t spadeBitOf(CardCode card) {
 
 // The high rank of the highest spade among the bits, 0 none.
 uint8_t highestSpade(uint32_t spades) {
-    spades &= SPADE_RANKS;
-    return spades ? static_cast<uint8_t>(31 - __builtin_clz(spades)) : 0;
+    // Bit 0 stands for no spade.
+    return static_cast<uint8_t>(31 - __builtin_clz((spades & SPADE_RANKS) | 1));
 }
 
 uint8_t rankOf(CardCode card) {
@@ -61,7 +73,8 @@ uint8_t rankOf(CardCode card) {
 // and those ranks name one cell of a table of rank multisets.
 struct UnseenCards {
     CardCode cards[64];
-    uint8_t rank[64];
+    // The part of the card's rank in a cell at each place of a set.
+    uint16_t cellAt[3][64];
     uint32_t suits[64];
     uint32_t spades[64];
     uint32_t suitBit[64];
@@ -70,18 +83,23 @@ struct UnseenCards {
     explicit UnseenCards(CardSet set) {
         CardCode taken[64];
         int n = 0;
+        int start[RANKS_AND_WILD + 1] = {};
         while (n < 64 && set.takeNext(taken[n]))
-            ++n;
-        for (uint8_t r = 0; r < RANKS_AND_WILD; ++r)
-            for (int i = 0; i < n; ++i)
-                if (rankOf(taken[i]) == r) {
-                    cards[count] = taken[i];
-                    rank[count] = r;
-                    suits[count] = suitCountOf(taken[i]);
-                    spades[count] = spadeBitOf(taken[i]);
-                    suitBit[count] = taken[i] == CARD_WILD ? 0 : 1u << CardSet::maskIndex(taken[i].suit());
-                    ++count;
-                }
+            ++start[rankOf(taken[n++]) + 1];
+        for (int r = 0; r < RANKS_AND_WILD; ++r)
+            start[r + 1] += start[r];
+        for (int i = 0; i < n; ++i) {
+            const CardCode card = taken[i];
+            const int r = rankOf(card);
+            const int at = start[r]++;
+            cards[at] = card;
+            for (int place = 0; place < 3; ++place)
+                cellAt[place][at] = static_cast<uint16_t>(cellPart(place, r));
+            suits[at] = suitCountOf(card);
+            spades[at] = spadeBitOf(card);
+            suitBit[at] = card == CARD_WILD ? 0 : 1u << CardSet::maskIndex(card.suit());
+        }
+        count = n;
     }
 };
 
@@ -132,7 +150,9 @@ void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&
     const uint32_t held = hand.suitCount(k);
     CardCode* slots = hand.slots();
     const CardCode* c = pool.cards;
-    const uint8_t* r = pool.rank;
+    const uint16_t* first = pool.cellAt[0];
+    const uint16_t* second = pool.cellAt[1];
+    const uint16_t* third = pool.cellAt[2];
     const uint32_t* suits = pool.suits;
     const uint32_t* spades = pool.spades;
     const uint32_t* suitBit = pool.suitBit;
@@ -144,18 +164,18 @@ void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&
     case 1:
         for (int a = 0; a < u; ++a) {
             slots[0] = c[a];
-            visit(hand.cards, n, SetFacts{held + suits[a], r[a], spades[a], suitBit[a]});
+            visit(hand.cards, n, SetFacts{held + suits[a], first[a], spades[a], suitBit[a]});
         }
         return;
     case 2:
         for (int a = 0; a < u; ++a) {
             slots[0] = c[a];
             const uint32_t withA = held + suits[a];
-            const int cellA = r[a] * RANKS_AND_WILD;
+            const int cellA = first[a];
             for (int b = a + 1; b < u; ++b) {
                 slots[1] = c[b];
                 visit(hand.cards, n,
-                      SetFacts{withA + suits[b], cellA + r[b], spades[a] | spades[b],
+                      SetFacts{withA + suits[b], cellA + second[b], spades[a] | spades[b],
                                suitBit[a] | suitBit[b] << 4});
             }
         }
@@ -164,17 +184,17 @@ void forEachCompletion(const CardList& fixed, CardSet unseen, int toCome, Visit&
         for (int a = 0; a < u; ++a) {
             slots[0] = c[a];
             const uint32_t withA = held + suits[a];
-            const int cellA = r[a] * RANKS_AND_WILD;
+            const int cellA = first[a];
             for (int b = a + 1; b < u; ++b) {
                 slots[1] = c[b];
                 const uint32_t withB = withA + suits[b];
-                const int cellB = (cellA + r[b]) * RANKS_AND_WILD;
+                const int cellB = cellA + second[b];
                 const uint32_t spadesB = spades[a] | spades[b];
                 const uint32_t suitsB = suitBit[a] | suitBit[b] << 4;
                 for (int d = b + 1; d < u; ++d) {
                     slots[2] = c[d];
                     visit(hand.cards, n,
-                          SetFacts{withB + suits[d], cellB + r[d], spadesB | spades[d],
+                          SetFacts{withB + suits[d], cellB + third[d], spadesB | spades[d],
                                    suitsB | suitBit[d] << 8});
                 }
             }
@@ -205,12 +225,7 @@ public:
     static constexpr uint32_t UNKNOWN = ~0u;
 
     // Cells for sets of k cards (k 0..3).
-    explicit RankCells(int k) {
-        int used = 1;
-        for (int i = 0; i < k; ++i)
-            used *= RANKS_AND_WILD;
-        std::fill_n(cells_, used, UNKNOWN);
-    }
+    explicit RankCells(int k) { std::fill_n(cells_, cellsFor(k), UNKNOWN); }
     uint32_t& operator[](int cell) { return cells_[cell]; }
     template <typename Compute> uint32_t get(int cell, Compute&& compute) {
         uint32_t& known = cells_[cell];
@@ -259,7 +274,7 @@ public:
     }
 
 private:
-    static constexpr int SUITED_BITS = 11;
+    static constexpr int SUITED_BITS = 10;
     static constexpr int SUITED_SLOTS = 1 << SUITED_BITS;
     // A key 0 is no completion's: every key counts the cell from 1.
     struct Suited {
@@ -463,12 +478,13 @@ void murderStrength(const CardList& own, CardSet unseen, const CardList& known, 
                     int32_t counts[STUD_SPLIT_COUNTS]) {
     const SpadeOutcomes outcomes(spadeValue(HighSpade(true, own).highest));
     const HighSpade knownSpade(true, known);
+    const uint32_t knownBits = knownSpade.highest ? 1u << knownSpade.highest : 0;
+    // A wild card among the hidden ones is the queen of spades unless the known cards hold one.
+    const uint32_t wildIsQueen = knownSpade.wildIsQueen ? 1 : 0;
     splitStrength(own, unseen, known, hidden, counts, true,
                   [&](const CardCode*, int, int, const SetFacts& set) {
-                      uint8_t highest = std::max(knownSpade.highest, highestSpade(set.spades));
-                      if (knownSpade.wildIsQueen && (set.spades & SPADES_WILD))
-                          highest = std::max<uint8_t>(highest, RANK_QUEEN);
-                      return outcomes.of[highest];
+                      const uint32_t queen = (set.spades >> SPADES_WILD_BIT & wildIsQueen) << RANK_QUEEN;
+                      return outcomes.of[highestSpade(set.spades | knownBits | queen)];
                   });
 }
 
