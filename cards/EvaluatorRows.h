@@ -13,13 +13,15 @@ constexpr int MAX_PER_RANK = 4;
 // of at most seven cards, four of a rank at most, have the same sum (the build checks it).
 constexpr uint32_t RANK_WEIGHTS[13] = {1,     5,      24,     112,    521,     2247,   9244,
                                        30823, 103066, 250154, 667453, 1526359, 3453520};
-constexpr int ROW_SHIFT = 9;
+// Rows this wide keep the row offsets (47 KB) in the first-level cache, where a look-up reads them
+// for every hand; narrower rows pack the slots tighter but make the offsets miss it.
+constexpr int ROW_SHIFT = 11;
 constexpr uint32_t ROW_SLOTS = 1u << ROW_SHIFT;
 // Rows up to the largest sum any seven cards reach, repeated ones included.
 constexpr uint32_t ROWS = ((TABLE_MAX_CARDS * RANK_WEIGHTS[12]) >> ROW_SHIFT) + 1;
-// Slots of each value table: the packing of the rows uses about 129,200 and a last row reaches
+// Slots of each value table: the packing of the rows uses about 191,400 and a last row reaches
 // ROW_SLOTS beyond its offset; the build checks that they fit.
-constexpr uint32_t SLOTS = 1u << 17;
+constexpr uint32_t SLOTS = 3u << 16;
 
 // Multisets of up to TABLE_MAX_CARDS cards over the 13 ranks, at most MAX_PER_RANK of each.
 constexpr int multisetCount() {

@@ -248,14 +248,24 @@ template <EvaluatorTableSetting SETTING>
     const auto wild = static_cast<unsigned>((key >> WILD_SHIFT) & 0xFF);
     if (wild > TABLE_MAX_WILD)
         return byRules<SETTING>(cards, count);
-    const HandValue value = tables.settings[SETTING].values[wild][slotOf(key)];
     if constexpr (SETTING == TABLE_HIGH) {
-        // A suit that makes five with the wild cards may give a straight flush or a flush.
+        // Five cards of a suit and at most two others make no full house nor four of a kind: the
+        // suit's straight flush or flush is the hand, and only one suit can hold five.
         const uint64_t fives = key & SUIT_FIVE_BITS;
+        if (fives && wild == 0) {
+            uint64_t mask = 0;
+            for (int i = 0; i < count; ++i)
+                mask |= cardBits[cards[i].value];
+            const int suit = (__builtin_ctzll(fives) - SUIT_SHIFT) / 4;
+            return tables.suitValues[0][(mask >> (16 * suit)) & 0x1FFF];
+        }
+        // A suit that makes five with the wild cards may give a straight flush or a flush.
+        const HandValue value = tables.settings[SETTING].values[wild][slotOf(key)];
         if (fives)
             return withSuits(cards, count, static_cast<int>(wild), fives, value);
+        return value;
     }
-    return value;
+    return tables.settings[SETTING].values[wild][slotOf(key)];
 }
 
 // Eight or nine cards (Cincinnati): the best (high) or lowest (low) of the seven-card subsets, every
