@@ -1,4 +1,5 @@
 #include "cards/EvaluatorTables.h"
+#include "cards/EvaluatorLookup.h"
 #include "cards/EvaluatorRows.h"
 
 #include "cards/CardSet.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace evaluator_rows;
+using namespace evaluator_tables;
 
 constexpr int WILD_SHIFT = 32;
 constexpr int SUIT_SHIFT = 44;
@@ -61,42 +63,50 @@ constexpr std::array<uint64_t, 256> makeCardKeys() {
 }
 
 // The first card of a hand reads `first`, which also carries the suit bias, so that no addition
-// is spent on it; one object, so that one base address serves both.
-struct CardKeys {
-    std::array<uint64_t, 256> first;
-    std::array<uint64_t, 256> other;
-};
-
+// is spent on it.
 constexpr CardKeys makeBothCardKeys() {
-    CardKeys both{makeCardKeys(), makeCardKeys()};
-    for (uint64_t& key : both.first)
-        key += SUIT_BIAS;
+    CardKeys both{};
+    const std::array<uint64_t, 256> keys = makeCardKeys();
+    for (int c = 0; c < 256; ++c) {
+        both.first[c] = keys[c] + SUIT_BIAS;
+        both.other[c] = keys[c];
+    }
     return both;
 }
 
-constexpr CardKeys cardKeys = makeBothCardKeys();
+} // namespace
 
-struct SettingTable {
-    HandValue values[TABLE_MAX_WILD + 1][SLOTS];
+namespace evaluator_tables {
+
+const CardKeys cardKeys = makeBothCardKeys();
+std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
+const uint32_t fiveRowOffsets[sizedRows(5)] = {
+#include "EvaluatorSizedRowOffsets5.inc"
 };
-
-// Every table of the look-up in one object, so that one base address serves them all.
-struct LookupTables {
-    // The suit's straight flush or flush with 0..3 wild cards in a high hand, by its rank codes.
-    HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
-    SettingTable settings[3];
+const uint32_t sixRowOffsets[sizedRows(6)] = {
+#include "EvaluatorSizedRowOffsets6.inc"
 };
-LookupTables tables;
+const uint32_t sevenRowOffsets[sizedRows(7)] = {
+#include "EvaluatorSizedRowOffsets7.inc"
+};
+HandValue fiveValues[3][SIZED_SLOTS[0]];
+HandValue sixValues[3][SIZED_SLOTS[1]];
+HandValue sevenValues[3][SIZED_SLOTS[2]];
 
-// Added to a sum to give its slot (modulo 2^32): the rows as the build packed them.
+} // namespace evaluator_tables
+
+namespace {
+
+// Added to a sum to give its slot in the table of every multiset (modulo 2^32).
 constexpr uint32_t ROW_OFFSETS[ROWS] = {
 #include "EvaluatorRowOffsets.inc"
 };
 
-// The key bits that send a hand off the common path, per setting: every bit until the
-// setting's tables are built (a key always has its suit bias set), then wild cards, codes that
-// are no card and, for a high hand, a suit of five or more.
-std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
+// The value of every rank multiset with 0..TABLE_MAX_WILD wild cards, per setting, by its slot.
+HandValue values[3][TABLE_MAX_WILD + 1][SLOTS];
+
+// The suit's straight flush or flush with 0..3 wild cards in a high hand, by its rank codes.
+HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
 
 uint32_t slotOf(uint64_t key) {
     // The fields above the sum start at bit 32, and the sum stays below 2^25.
@@ -114,7 +124,7 @@ void buildSuitValues() {
             uint16_t ranks = static_cast<uint16_t>(mask << 2);
             if (mask & (1 << CARD_RANK_ACE))
                 ranks |= 1u << RANK_LOW_ACE;
-            tables.suitValues[wild][mask] = suitHandValue(ranks, __builtin_popcount(mask), wild, true, true);
+            suitValues[wild][mask] = suitHandValue(ranks, __builtin_popcount(mask), wild, true, true);
         }
 }
 
@@ -133,14 +143,14 @@ int handOf(const RankCounts& m, int wild, CardCode* cards) {
 }
 
 void buildSettingTable(EvaluatorTableSetting setting) {
-    SettingTable& table = tables.settings[setting];
+    auto& table = values[setting];
     const bool high = setting == TABLE_HIGH;
     const bool acesHigh = setting != TABLE_LOW_ACE_LOW;
     RankCounts m;
     for (int wild = 0; wild <= TABLE_MAX_WILD; ++wild)
         for (int size = 0; size + wild <= TABLE_MAX_CARDS; ++size)
             forEachMultiset(m, 0, 13, size, [&](RankCounts& hand) {
-                HandValue& value = table.values[wild][placeOf(hand)];
+                HandValue& value = table[wild][placeOf(hand)];
                 if (size + wild <= 5) {
                     CardCode cards[TABLE_MAX_CARDS];
                     const int n = handOf(hand, wild, cards);
@@ -150,13 +160,13 @@ void buildSettingTable(EvaluatorTableSetting setting) {
                 // More than five cards are worth the best (lowest) of their five-card subsets, which
                 // is the best over the hands one card smaller, all of them already in the tables.
                 // Their suits go round, so that no flush arises here: the suit tables add those.
-                HandValue best = wild > 0 ? table.values[wild - 1][placeOf(hand)] : HandValue();
+                HandValue best = wild > 0 ? table[wild - 1][placeOf(hand)] : HandValue();
                 bool any = wild > 0;
                 for (int r = 0; r < 13; ++r) {
                     if (hand.count[r] == 0)
                         continue;
                     --hand.count[r];
-                    const HandValue v = table.values[wild][placeOf(hand)];
+                    const HandValue v = table[wild][placeOf(hand)];
                     ++hand.count[r];
                     if (!any || (high ? v > best : v < best))
                         best = v;
@@ -164,6 +174,19 @@ void buildSettingTable(EvaluatorTableSetting setting) {
                 }
                 value = best;
             });
+}
+
+// The tables of five, six and seven cards without wild cards, copied from the table of every
+// multiset.
+void buildSizedTables(EvaluatorTableSetting setting) {
+    const uint32_t* rowOffsets[SIZED] = {fiveRowOffsets, sixRowOffsets, sevenRowOffsets};
+    HandValue* sized[SIZED] = {fiveValues[setting], sixValues[setting], sevenValues[setting]};
+    RankCounts m;
+    for (int i = 0; i < SIZED; ++i)
+        forEachMultiset(m, 0, 13, FIRST_SIZED + i, [&](RankCounts& hand) {
+            const auto sum = static_cast<uint32_t>(sumOf(hand));
+            sized[i][sum + rowOffsets[i][sum >> SIZED_ROW_SHIFT]] = values[setting][0][placeOf(hand)];
+        });
 }
 
 // Builds a setting's tables once; safe should two threads ask at the same time. Answers false
@@ -174,6 +197,7 @@ bool buildTablesFor(EvaluatorTableSetting setting) {
     static std::once_flag once[3];
     std::call_once(once[setting], [setting] {
         buildSettingTable(setting);
+        buildSizedTables(setting);
         const uint64_t rare = WILD_AND_NO_CARD_FIELD | (setting == TABLE_HIGH ? SUIT_FIVE_BITS : 0);
         rareBits[setting].store(rare, std::memory_order_release);
     });
@@ -204,7 +228,7 @@ HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives, 
         mask |= cardBits[cards[i].value];
     for (int s = 0; s < 4; ++s)
         if (fives & (8ull << (SUIT_SHIFT + 4 * s))) {
-            const HandValue suited = tables.suitValues[wild][(mask >> (16 * s)) & 0x1FFF];
+            const HandValue suited = suitValues[wild][(mask >> (16 * s)) & 0x1FFF];
             if (suited > value)
                 value = suited;
         }
@@ -212,7 +236,7 @@ HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives, 
 }
 
 // One hand looked up for one setting; hands the tables do not hold go to the rules.
-template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count);
+template <EvaluatorTableSetting SETTING> HandValue anyLookUp(const CardCode* cards, int count);
 
 template <EvaluatorTableSetting SETTING>
 [[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
@@ -227,7 +251,7 @@ template <EvaluatorTableSetting SETTING>
         CardCode seven[TABLE_MAX_CARDS];
         for (int i = 0; i < TABLE_MAX_CARDS; ++i)
             seven[i] = cards[at[i]];
-        const HandValue v = lookUp<SETTING>(seven, TABLE_MAX_CARDS);
+        const HandValue v = anyLookUp<SETTING>(seven, TABLE_MAX_CARDS);
         if (first || v < lowest)
             lowest = v;
         first = false;
@@ -257,15 +281,15 @@ template <EvaluatorTableSetting SETTING>
             for (int i = 0; i < count; ++i)
                 mask |= cardBits[cards[i].value];
             const int suit = (__builtin_ctzll(fives) - SUIT_SHIFT) / 4;
-            return tables.suitValues[0][(mask >> (16 * suit)) & 0x1FFF];
+            return suitValues[0][(mask >> (16 * suit)) & 0x1FFF];
         }
         // A suit that makes five with the wild cards may give a straight flush or a flush.
-        const HandValue value = tables.settings[SETTING].values[wild][slotOf(key)];
+        const HandValue value = values[SETTING][wild][slotOf(key)];
         if (fives)
             return withSuits(cards, count, static_cast<int>(wild), fives, value);
         return value;
     }
-    return tables.settings[SETTING].values[wild][slotOf(key)];
+    return values[SETTING][wild][slotOf(key)];
 }
 
 // Eight or nine cards (Cincinnati): the best (high) or lowest (low) of the seven-card subsets, every
@@ -288,9 +312,9 @@ template <EvaluatorTableSetting SETTING>
     if (wild > TABLE_MAX_WILD)
         return byRules<SETTING>(cards, count);
     // Values compared as one number each, rank byte above kickers, so that the choice needs no branch.
-    const SettingTable& table = tables.settings[SETTING];
+    const auto& table = values[SETTING];
     auto orderOf = [&table](uint64_t subset) {
-        const HandValue v = table.values[(subset >> WILD_SHIFT) & 0x0F][slotOf(subset)];
+        const HandValue v = table[(subset >> WILD_SHIFT) & 0x0F][slotOf(subset)];
         return uint32_t(v.rankByte) << 16 | v.kickers;
     };
     uint32_t chosen = high ? 0 : ~0u;
@@ -315,7 +339,7 @@ template <EvaluatorTableSetting SETTING>
     return best;
 }
 
-template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
+template <EvaluatorTableSetting SETTING> HandValue anyLookUp(const CardCode* cards, int count) {
     uint64_t key = 0;
     // Unrolled: the enumerations call with the same count again and again, most often seven.
     // clang-format off
@@ -338,15 +362,18 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
     // One test for every rare case, the tables not yet built among them.
     if (key & rareBits[SETTING].load(std::memory_order_acquire))
         return rareLookUp<SETTING>(cards, count, key);
-    return tables.settings[SETTING].values[0][slotOf(key)];
+    return values[SETTING][0][slotOf(key)];
 }
 
 } // namespace
 
-HandValue evaluateHighHand(const CardCode* cards, int count) {
-    return lookUp<TABLE_HIGH>(cards, count);
-}
-
-HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh) {
-    return acesHigh ? lookUp<TABLE_LOW_ACE_EITHER>(cards, count) : lookUp<TABLE_LOW_ACE_LOW>(cards, count);
+HandValue evaluator_tables::lookUpApart(EvaluatorTableSetting setting, const CardCode* cards, int count) {
+    switch (setting) {
+    case TABLE_HIGH:
+        return anyLookUp<TABLE_HIGH>(cards, count);
+    case TABLE_LOW_ACE_EITHER:
+        return anyLookUp<TABLE_LOW_ACE_EITHER>(cards, count);
+    default:
+        return anyLookUp<TABLE_LOW_ACE_LOW>(cards, count);
+    }
 }
