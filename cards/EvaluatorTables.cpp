@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -30,15 +31,11 @@ namespace {
 using namespace evaluator_rows;
 using namespace evaluator_tables;
 
-constexpr int WILD_SHIFT = 32;
-constexpr int SUIT_SHIFT = 44;
 constexpr uint64_t RANK_FIELD = (1ull << 25) - 1;
 constexpr uint64_t SUIT_BIAS = 0x3333ull << SUIT_SHIFT;
-constexpr uint64_t SUIT_FIVE_BITS = 0x8888ull << SUIT_SHIFT;
 constexpr uint64_t ONE_PER_SUIT = 0x1111ull << SUIT_SHIFT;
 constexpr uint64_t WILD_ONE = 1ull << WILD_SHIFT;
 constexpr uint64_t NO_CARD_ONE = 1ull << (WILD_SHIFT + 4);
-constexpr uint64_t WILD_AND_NO_CARD_FIELD = 0xFFull << WILD_SHIFT;
 static_assert(TABLE_MAX_SUBSET_CARDS * RANK_WEIGHTS[12] <= RANK_FIELD,
               "nine cards' weights stay in their field");
 // Nine cards with their suit bias stay within a suit's nibble, and their wild cards in theirs.
@@ -79,7 +76,6 @@ constexpr CardKeys makeBothCardKeys() {
 namespace evaluator_tables {
 
 const CardKeys cardKeys = makeBothCardKeys();
-std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
 const uint32_t fiveRowOffsets[sizedRows(5)] = {
 #include "EvaluatorSizedRowOffsets5.inc"
 };
@@ -89,13 +85,17 @@ const uint32_t sixRowOffsets[sizedRows(6)] = {
 const uint32_t sevenRowOffsets[sizedRows(7)] = {
 #include "EvaluatorSizedRowOffsets7.inc"
 };
-HandValue fiveValues[3][SIZED_SLOTS[0]];
-HandValue sixValues[3][SIZED_SLOTS[1]];
-HandValue sevenValues[3][SIZED_SLOTS[2]];
+std::atomic<uint32_t> fiveValues[3][SIZED_SLOTS[0]];
+std::atomic<uint32_t> sixValues[3][SIZED_SLOTS[1]];
+std::atomic<uint32_t> sevenValues[3][SIZED_SLOTS[2]];
 
 } // namespace evaluator_tables
 
 namespace {
+
+// The key bits that send a hand off the common path, per setting: every bit until the setting's
+// tables are built (a key always has its suit bias set), then RARE_KEY_BITS.
+std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
 
 // Added to a sum to give its slot in the table of every multiset (modulo 2^32).
 constexpr uint32_t ROW_OFFSETS[ROWS] = {
@@ -176,16 +176,26 @@ void buildSettingTable(EvaluatorTableSetting setting) {
             });
 }
 
+// The word whose bytes are the value's, as the inline path reads it: the rank byte, a zero byte,
+// the kickers.
+constexpr uint32_t wordOf(HandValue v) {
+    return v.rankByte | uint32_t(v.kickers) << 16;
+}
+static_assert(std::bit_cast<HandValue>(wordOf(HandValue::make(HAND_PAIR, RANK_TEN, RANK_NINE, RANK_TWO))) ==
+              HandValue::make(HAND_PAIR, RANK_TEN, RANK_NINE, RANK_TWO));
+
 // The tables of five, six and seven cards without wild cards, copied from the table of every
 // multiset.
 void buildSizedTables(EvaluatorTableSetting setting) {
     const uint32_t* rowOffsets[SIZED] = {fiveRowOffsets, sixRowOffsets, sevenRowOffsets};
-    HandValue* sized[SIZED] = {fiveValues[setting], sixValues[setting], sevenValues[setting]};
+    std::atomic<uint32_t>* sized[SIZED] = {fiveValues[setting], sixValues[setting], sevenValues[setting]};
     RankCounts m;
     for (int i = 0; i < SIZED; ++i)
         forEachMultiset(m, 0, 13, FIRST_SIZED + i, [&](RankCounts& hand) {
             const auto sum = static_cast<uint32_t>(sumOf(hand));
-            sized[i][sum + rowOffsets[i][sum >> SIZED_ROW_SHIFT]] = values[setting][0][placeOf(hand)];
+            const HandValue value = values[setting][0][placeOf(hand)];
+            sized[i][sum + rowOffsets[i][sum >> SIZED_ROW_SHIFT]].store(wordOf(value),
+                                                                        std::memory_order_relaxed);
         });
 }
 
@@ -198,8 +208,7 @@ bool buildTablesFor(EvaluatorTableSetting setting) {
     std::call_once(once[setting], [setting] {
         buildSettingTable(setting);
         buildSizedTables(setting);
-        const uint64_t rare = WILD_AND_NO_CARD_FIELD | (setting == TABLE_HIGH ? SUIT_FIVE_BITS : 0);
-        rareBits[setting].store(rare, std::memory_order_release);
+        rareBits[setting].store(RARE_KEY_BITS[setting], std::memory_order_release);
     });
     return true;
 }
@@ -366,6 +375,18 @@ template <EvaluatorTableSetting SETTING> HandValue anyLookUp(const CardCode* car
 }
 
 } // namespace
+
+HandValue evaluator_tables::rareLookUpApart(EvaluatorTableSetting setting, const CardCode* cards, int count,
+                                            uint64_t key) {
+    switch (setting) {
+    case TABLE_HIGH:
+        return rareLookUp<TABLE_HIGH>(cards, count, key);
+    case TABLE_LOW_ACE_EITHER:
+        return rareLookUp<TABLE_LOW_ACE_EITHER>(cards, count, key);
+    default:
+        return rareLookUp<TABLE_LOW_ACE_LOW>(cards, count, key);
+    }
+}
 
 HandValue evaluator_tables::lookUpApart(EvaluatorTableSetting setting, const CardCode* cards, int count) {
     switch (setting) {

@@ -20,11 +20,12 @@ inline HandValue evaluateCards(const CardCode* cards, int count, int high, int a
 
 // The fast entries the two above go through for the settings the games use (tables built on
 // first use, no allocation): a high hand with the ace either way and straights and flushes, and
-// a low hand with the ace low, or high or low when acesHigh is set.
-inline HandValue evaluateHighHand(const CardCode* cards, int count) {
+// a low hand with the ace low, or high or low when acesHigh is set. Always inline: the common case
+// costs less than a call (EvaluatorLookup.h).
+[[gnu::always_inline]] inline HandValue evaluateHighHand(const CardCode* cards, int count) {
     return evaluator_tables::lookUp(TABLE_HIGH, cards, count);
 }
-inline HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh) {
+[[gnu::always_inline]] inline HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh) {
     return evaluator_tables::lookUp(acesHigh ? TABLE_LOW_ACE_EITHER : TABLE_LOW_ACE_LOW, cards, count);
 }
 
