@@ -21,6 +21,23 @@ constexpr uint32_t ROWS = ((TABLE_MAX_CARDS * RANK_WEIGHTS[12]) >> ROW_SHIFT) + 
 // ROW_SLOTS beyond its offset; the build checks that they fit.
 constexpr uint32_t SLOTS = 1u << 17;
 
+// Hands of five, six or seven cards without wild cards, the ones the enumerations ask for, have a
+// hash and a value table of their own per number of cards: only those multisets fill it, so it is
+// packed tight enough to stay in the second-level cache (the seven cards' in 350 KB, the five
+// cards' in 45 KB), where the table of every multiset and wild card does not.
+constexpr int FIRST_SIZED = 5;
+constexpr int SIZED = 3;
+// Wider rows than the table of every multiset: their offsets (34 to 47 KB) stay in the first-level
+// cache, and rows of one size of hand pack about as tight either way.
+constexpr int SIZED_ROW_SHIFT = 11;
+constexpr uint32_t SIZED_ROW_SLOTS = 1u << SIZED_ROW_SHIFT;
+// Rows up to the largest sum the cards reach, repeated ones included.
+constexpr uint32_t sizedRows(int cards) {
+    return ((static_cast<uint32_t>(cards) * RANK_WEIGHTS[12]) >> SIZED_ROW_SHIFT) + 1;
+}
+// Slots of each: the packing uses about 9,000, 28,500 and 87,000; the build checks that they fit.
+constexpr uint32_t SIZED_SLOTS[SIZED] = {11 << 10, 31 << 10, 88 << 10};
+
 // Multisets of up to TABLE_MAX_CARDS cards over the 13 ranks, at most MAX_PER_RANK of each.
 constexpr int multisetCount() {
     // ways[s]: multisets of exactly s cards over the ranks seen so far.

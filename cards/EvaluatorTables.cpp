@@ -1,4 +1,5 @@
 #include "cards/EvaluatorTables.h"
+#include "cards/EvaluatorLookup.h"
 #include "cards/EvaluatorRows.h"
 
 #include "cards/CardSet.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -27,16 +29,13 @@
 namespace {
 
 using namespace evaluator_rows;
+using namespace evaluator_tables;
 
-constexpr int WILD_SHIFT = 32;
-constexpr int SUIT_SHIFT = 44;
 constexpr uint64_t RANK_FIELD = (1ull << 25) - 1;
 constexpr uint64_t SUIT_BIAS = 0x3333ull << SUIT_SHIFT;
-constexpr uint64_t SUIT_FIVE_BITS = 0x8888ull << SUIT_SHIFT;
 constexpr uint64_t ONE_PER_SUIT = 0x1111ull << SUIT_SHIFT;
 constexpr uint64_t WILD_ONE = 1ull << WILD_SHIFT;
 constexpr uint64_t NO_CARD_ONE = 1ull << (WILD_SHIFT + 4);
-constexpr uint64_t WILD_AND_NO_CARD_FIELD = 0xFFull << WILD_SHIFT;
 static_assert(TABLE_MAX_SUBSET_CARDS * RANK_WEIGHTS[12] <= RANK_FIELD,
               "nine cards' weights stay in their field");
 // Nine cards with their suit bias stay within a suit's nibble, and their wild cards in theirs.
@@ -61,42 +60,53 @@ constexpr std::array<uint64_t, 256> makeCardKeys() {
 }
 
 // The first card of a hand reads `first`, which also carries the suit bias, so that no addition
-// is spent on it; one object, so that one base address serves both.
-struct CardKeys {
-    std::array<uint64_t, 256> first;
-    std::array<uint64_t, 256> other;
-};
-
+// is spent on it.
 constexpr CardKeys makeBothCardKeys() {
-    CardKeys both{makeCardKeys(), makeCardKeys()};
-    for (uint64_t& key : both.first)
-        key += SUIT_BIAS;
+    CardKeys both{};
+    const std::array<uint64_t, 256> keys = makeCardKeys();
+    for (int c = 0; c < 256; ++c) {
+        both.first[c] = keys[c] + SUIT_BIAS;
+        both.other[c] = keys[c];
+    }
     return both;
 }
 
-constexpr CardKeys cardKeys = makeBothCardKeys();
+} // namespace
 
-struct SettingTable {
-    HandValue values[TABLE_MAX_WILD + 1][SLOTS];
+namespace evaluator_tables {
+
+const CardKeys cardKeys = makeBothCardKeys();
+const uint32_t fiveRowOffsets[sizedRows(5)] = {
+#include "EvaluatorSizedRowOffsets5.inc"
 };
-
-// Every table of the look-up in one object, so that one base address serves them all.
-struct LookupTables {
-    // The suit's straight flush or flush with 0..3 wild cards in a high hand, by its rank codes.
-    HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
-    SettingTable settings[3];
+const uint32_t sixRowOffsets[sizedRows(6)] = {
+#include "EvaluatorSizedRowOffsets6.inc"
 };
-LookupTables tables;
+const uint32_t sevenRowOffsets[sizedRows(7)] = {
+#include "EvaluatorSizedRowOffsets7.inc"
+};
+std::atomic<uint32_t> fiveValues[3][SIZED_SLOTS[0]];
+std::atomic<uint32_t> sixValues[3][SIZED_SLOTS[1]];
+std::atomic<uint32_t> sevenValues[3][SIZED_SLOTS[2]];
 
-// Added to a sum to give its slot (modulo 2^32): the rows as the build packed them.
+} // namespace evaluator_tables
+
+namespace {
+
+// The key bits that send a hand off the common path, per setting: every bit until the setting's
+// tables are built (a key always has its suit bias set), then RARE_KEY_BITS.
+std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
+
+// Added to a sum to give its slot in the table of every multiset (modulo 2^32).
 constexpr uint32_t ROW_OFFSETS[ROWS] = {
 #include "EvaluatorRowOffsets.inc"
 };
 
-// The key bits that send a hand off the common path, per setting: every bit until the
-// setting's tables are built (a key always has its suit bias set), then wild cards, codes that
-// are no card and, for a high hand, a suit of five or more.
-std::atomic<uint64_t> rareBits[3] = {~0ull, ~0ull, ~0ull};
+// The value of every rank multiset with 0..TABLE_MAX_WILD wild cards, per setting, by its slot.
+HandValue values[3][TABLE_MAX_WILD + 1][SLOTS];
+
+// The suit's straight flush or flush with 0..3 wild cards in a high hand, by its rank codes.
+HandValue suitValues[TABLE_MAX_WILD + 1][1 << 13];
 
 uint32_t slotOf(uint64_t key) {
     // The fields above the sum start at bit 32, and the sum stays below 2^25.
@@ -114,7 +124,7 @@ void buildSuitValues() {
             uint16_t ranks = static_cast<uint16_t>(mask << 2);
             if (mask & (1 << CARD_RANK_ACE))
                 ranks |= 1u << RANK_LOW_ACE;
-            tables.suitValues[wild][mask] = suitHandValue(ranks, __builtin_popcount(mask), wild, true, true);
+            suitValues[wild][mask] = suitHandValue(ranks, __builtin_popcount(mask), wild, true, true);
         }
 }
 
@@ -133,14 +143,14 @@ int handOf(const RankCounts& m, int wild, CardCode* cards) {
 }
 
 void buildSettingTable(EvaluatorTableSetting setting) {
-    SettingTable& table = tables.settings[setting];
+    auto& table = values[setting];
     const bool high = setting == TABLE_HIGH;
     const bool acesHigh = setting != TABLE_LOW_ACE_LOW;
     RankCounts m;
     for (int wild = 0; wild <= TABLE_MAX_WILD; ++wild)
         for (int size = 0; size + wild <= TABLE_MAX_CARDS; ++size)
             forEachMultiset(m, 0, 13, size, [&](RankCounts& hand) {
-                HandValue& value = table.values[wild][placeOf(hand)];
+                HandValue& value = table[wild][placeOf(hand)];
                 if (size + wild <= 5) {
                     CardCode cards[TABLE_MAX_CARDS];
                     const int n = handOf(hand, wild, cards);
@@ -150,13 +160,13 @@ void buildSettingTable(EvaluatorTableSetting setting) {
                 // More than five cards are worth the best (lowest) of their five-card subsets, which
                 // is the best over the hands one card smaller, all of them already in the tables.
                 // Their suits go round, so that no flush arises here: the suit tables add those.
-                HandValue best = wild > 0 ? table.values[wild - 1][placeOf(hand)] : HandValue();
+                HandValue best = wild > 0 ? table[wild - 1][placeOf(hand)] : HandValue();
                 bool any = wild > 0;
                 for (int r = 0; r < 13; ++r) {
                     if (hand.count[r] == 0)
                         continue;
                     --hand.count[r];
-                    const HandValue v = table.values[wild][placeOf(hand)];
+                    const HandValue v = table[wild][placeOf(hand)];
                     ++hand.count[r];
                     if (!any || (high ? v > best : v < best))
                         best = v;
@@ -164,6 +174,29 @@ void buildSettingTable(EvaluatorTableSetting setting) {
                 }
                 value = best;
             });
+}
+
+// The word whose bytes are the value's, as the inline path reads it: the rank byte, a zero byte,
+// the kickers.
+constexpr uint32_t wordOf(HandValue v) {
+    return v.rankByte | uint32_t(v.kickers) << 16;
+}
+static_assert(std::bit_cast<HandValue>(wordOf(HandValue::make(HAND_PAIR, RANK_TEN, RANK_NINE, RANK_TWO))) ==
+              HandValue::make(HAND_PAIR, RANK_TEN, RANK_NINE, RANK_TWO));
+
+// The tables of five, six and seven cards without wild cards, copied from the table of every
+// multiset.
+void buildSizedTables(EvaluatorTableSetting setting) {
+    const uint32_t* rowOffsets[SIZED] = {fiveRowOffsets, sixRowOffsets, sevenRowOffsets};
+    std::atomic<uint32_t>* sized[SIZED] = {fiveValues[setting], sixValues[setting], sevenValues[setting]};
+    RankCounts m;
+    for (int i = 0; i < SIZED; ++i)
+        forEachMultiset(m, 0, 13, FIRST_SIZED + i, [&](RankCounts& hand) {
+            const auto sum = static_cast<uint32_t>(sumOf(hand));
+            const HandValue value = values[setting][0][placeOf(hand)];
+            sized[i][sum + rowOffsets[i][sum >> SIZED_ROW_SHIFT]].store(wordOf(value),
+                                                                        std::memory_order_relaxed);
+        });
 }
 
 // Builds a setting's tables once; safe should two threads ask at the same time. Answers false
@@ -174,8 +207,8 @@ bool buildTablesFor(EvaluatorTableSetting setting) {
     static std::once_flag once[3];
     std::call_once(once[setting], [setting] {
         buildSettingTable(setting);
-        const uint64_t rare = WILD_AND_NO_CARD_FIELD | (setting == TABLE_HIGH ? SUIT_FIVE_BITS : 0);
-        rareBits[setting].store(rare, std::memory_order_release);
+        buildSizedTables(setting);
+        rareBits[setting].store(RARE_KEY_BITS[setting], std::memory_order_release);
     });
     return true;
 }
@@ -204,7 +237,7 @@ HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives, 
         mask |= cardBits[cards[i].value];
     for (int s = 0; s < 4; ++s)
         if (fives & (8ull << (SUIT_SHIFT + 4 * s))) {
-            const HandValue suited = tables.suitValues[wild][(mask >> (16 * s)) & 0x1FFF];
+            const HandValue suited = suitValues[wild][(mask >> (16 * s)) & 0x1FFF];
             if (suited > value)
                 value = suited;
         }
@@ -212,7 +245,7 @@ HandValue withSuits(const CardCode* cards, int count, int wild, uint64_t fives, 
 }
 
 // One hand looked up for one setting; hands the tables do not hold go to the rules.
-template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count);
+template <EvaluatorTableSetting SETTING> HandValue anyLookUp(const CardCode* cards, int count);
 
 template <EvaluatorTableSetting SETTING>
 [[gnu::noinline]] HandValue byRules(const CardCode* cards, int count) {
@@ -227,7 +260,7 @@ template <EvaluatorTableSetting SETTING>
         CardCode seven[TABLE_MAX_CARDS];
         for (int i = 0; i < TABLE_MAX_CARDS; ++i)
             seven[i] = cards[at[i]];
-        const HandValue v = lookUp<SETTING>(seven, TABLE_MAX_CARDS);
+        const HandValue v = anyLookUp<SETTING>(seven, TABLE_MAX_CARDS);
         if (first || v < lowest)
             lowest = v;
         first = false;
@@ -248,14 +281,24 @@ template <EvaluatorTableSetting SETTING>
     const auto wild = static_cast<unsigned>((key >> WILD_SHIFT) & 0xFF);
     if (wild > TABLE_MAX_WILD)
         return byRules<SETTING>(cards, count);
-    const HandValue value = tables.settings[SETTING].values[wild][slotOf(key)];
     if constexpr (SETTING == TABLE_HIGH) {
-        // A suit that makes five with the wild cards may give a straight flush or a flush.
+        // Five cards of a suit and at most two others make no full house nor four of a kind: the
+        // suit's straight flush or flush is the hand, and only one suit can hold five.
         const uint64_t fives = key & SUIT_FIVE_BITS;
+        if (fives && wild == 0) {
+            uint64_t mask = 0;
+            for (int i = 0; i < count; ++i)
+                mask |= cardBits[cards[i].value];
+            const int suit = (__builtin_ctzll(fives) - SUIT_SHIFT) / 4;
+            return suitValues[0][(mask >> (16 * suit)) & 0x1FFF];
+        }
+        // A suit that makes five with the wild cards may give a straight flush or a flush.
+        const HandValue value = values[SETTING][wild][slotOf(key)];
         if (fives)
             return withSuits(cards, count, static_cast<int>(wild), fives, value);
+        return value;
     }
-    return value;
+    return values[SETTING][wild][slotOf(key)];
 }
 
 // Eight or nine cards (Cincinnati): the best (high) or lowest (low) of the seven-card subsets, every
@@ -278,9 +321,9 @@ template <EvaluatorTableSetting SETTING>
     if (wild > TABLE_MAX_WILD)
         return byRules<SETTING>(cards, count);
     // Values compared as one number each, rank byte above kickers, so that the choice needs no branch.
-    const SettingTable& table = tables.settings[SETTING];
+    const auto& table = values[SETTING];
     auto orderOf = [&table](uint64_t subset) {
-        const HandValue v = table.values[(subset >> WILD_SHIFT) & 0x0F][slotOf(subset)];
+        const HandValue v = table[(subset >> WILD_SHIFT) & 0x0F][slotOf(subset)];
         return uint32_t(v.rankByte) << 16 | v.kickers;
     };
     uint32_t chosen = high ? 0 : ~0u;
@@ -305,7 +348,7 @@ template <EvaluatorTableSetting SETTING>
     return best;
 }
 
-template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards, int count) {
+template <EvaluatorTableSetting SETTING> HandValue anyLookUp(const CardCode* cards, int count) {
     uint64_t key = 0;
     // Unrolled: the enumerations call with the same count again and again, most often seven.
     // clang-format off
@@ -328,15 +371,30 @@ template <EvaluatorTableSetting SETTING> HandValue lookUp(const CardCode* cards,
     // One test for every rare case, the tables not yet built among them.
     if (key & rareBits[SETTING].load(std::memory_order_acquire))
         return rareLookUp<SETTING>(cards, count, key);
-    return tables.settings[SETTING].values[0][slotOf(key)];
+    return values[SETTING][0][slotOf(key)];
 }
 
 } // namespace
 
-HandValue evaluateHighHand(const CardCode* cards, int count) {
-    return lookUp<TABLE_HIGH>(cards, count);
+HandValue evaluator_tables::rareLookUpApart(EvaluatorTableSetting setting, const CardCode* cards, int count,
+                                            uint64_t key) {
+    switch (setting) {
+    case TABLE_HIGH:
+        return rareLookUp<TABLE_HIGH>(cards, count, key);
+    case TABLE_LOW_ACE_EITHER:
+        return rareLookUp<TABLE_LOW_ACE_EITHER>(cards, count, key);
+    default:
+        return rareLookUp<TABLE_LOW_ACE_LOW>(cards, count, key);
+    }
 }
 
-HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh) {
-    return acesHigh ? lookUp<TABLE_LOW_ACE_EITHER>(cards, count) : lookUp<TABLE_LOW_ACE_LOW>(cards, count);
+HandValue evaluator_tables::lookUpApart(EvaluatorTableSetting setting, const CardCode* cards, int count) {
+    switch (setting) {
+    case TABLE_HIGH:
+        return anyLookUp<TABLE_HIGH>(cards, count);
+    case TABLE_LOW_ACE_EITHER:
+        return anyLookUp<TABLE_LOW_ACE_EITHER>(cards, count);
+    default:
+        return anyLookUp<TABLE_LOW_ACE_LOW>(cards, count);
+    }
 }

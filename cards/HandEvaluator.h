@@ -2,6 +2,7 @@
 
 #include "cards/CardCode.h"
 #include "cards/CardList.h"
+#include "cards/EvaluatorLookup.h"
 #include "cards/HandRules.h"
 #include "cards/HandValue.h"
 
@@ -19,9 +20,14 @@ inline HandValue evaluateCards(const CardCode* cards, int count, int high, int a
 
 // The fast entries the two above go through for the settings the games use (tables built on
 // first use, no allocation): a high hand with the ace either way and straights and flushes, and
-// a low hand with the ace low, or high or low when acesHigh is set.
-HandValue evaluateHighHand(const CardCode* cards, int count);
-HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh);
+// a low hand with the ace low, or high or low when acesHigh is set. Always inline: the common case
+// costs less than a call (EvaluatorLookup.h).
+[[gnu::always_inline]] inline HandValue evaluateHighHand(const CardCode* cards, int count) {
+    return evaluator_tables::lookUp(TABLE_HIGH, cards, count);
+}
+[[gnu::always_inline]] inline HandValue evaluateLowHand(const CardCode* cards, int count, bool acesHigh) {
+    return evaluator_tables::lookUp(acesHigh ? TABLE_LOW_ACE_EITHER : TABLE_LOW_ACE_LOW, cards, count);
+}
 
 // The five cards that make the best (high) or lowest (low) hand, in their order in the list;
 // of subsets of equal value the first in lexicographic order of positions wins. Five cards or
