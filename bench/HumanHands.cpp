@@ -2,11 +2,12 @@
 // scratch folder of its own, with the real table room, its panels and the real hand scripts. The user
 // takes the player offered, then goes round a few tables as a player does, choosing the game, the bet
 // level and the stakes from the menus between hands; at each table the human presses, by the
-// session's random, any enabled button of whichever panel the hand opens. After every frame of a hand
-// no seat holds negative money, the seats never hold more than the hand began with, and each of the
-// 52 cards lies in one place; after the hand the seats hold what they began with (the pot paid out
-// whole). A session is fixed by the run's seed and its number alone, so a failure names the
-// arguments that replay it.
+// session's random, any enabled button of whichever panel the hand opens. One table in six starts
+// with a tournament from the menu, on whatever the human presses on the tournament panel. After every
+// frame of a hand no seat holds negative money, the seats never hold more than the hand began with,
+// and each of the 52 cards lies in one place; after the hand the seats hold what they began with (the
+// pot paid out whole), but for the hand that settles a tournament. A session is fixed by the run's
+// seed and its number alone, so a failure names the arguments that replay it.
 
 #include "SimulationSessions.h"
 
@@ -51,6 +52,9 @@ struct HumanTable {
     int32_t level = 1;
     int32_t multiplier = 1;
     int hands = 0;
+    // The human enters a tournament from the menu first, on the tournament panel's choices, and quits
+    // it on leaving the table if it is still going.
+    bool tournament = false;
 };
 
 struct HumanSession {
@@ -84,7 +88,10 @@ HumanSession describeHumanSession(uint32_t baseSeed, uint64_t number, int tableH
         table.game = SIMULATED_GAMES[(number * TABLES_PER_SESSION + uint64_t(t)) % 23];
         table.level = TABLE_LEVELS[r.below(6)];
         table.multiplier = 1 + int32_t(r.below(4));
-        table.hands = int(std::min<int64_t>(tableHands, handsLeft));
+        table.tournament = r.below(6) == 0;
+        // A tournament lasts 16 hands at least.
+        table.hands =
+            int(std::min<int64_t>(table.tournament ? std::max(tableHands, 20) : tableHands, handsLeft));
         handsLeft -= table.hands;
         s.tables.push_back(table);
     }
@@ -134,15 +141,24 @@ public:
             step("table " + std::to_string(t), [this, t, at] {
                 outcome.where = "table " + std::to_string(t) + " (game " + std::to_string(at.game) +
                                 " level " + std::to_string(at.level) + " x" + std::to_string(at.multiplier) +
-                                ")";
+                                (at.tournament ? ", a tournament" : "") + ")";
                 chooseTable(at);
+                if (at.tournament)
+                    enterTournament();
             });
+            if (at.tournament)
+                waitFor("the tournament panel answered", [this, opened = false]() mutable {
+                    opened = opened || isModalUp();
+                    return !pressOnOpenPanel() && opened;
+                });
             for (int h = 0; h < at.hands; ++h) {
                 ++handInSession;
                 step("deal", [this, h, handInSession] { beginHand(h, handInSession); });
                 step(
                     "the hand", [this] { return playFrame(); }, [this] { endHand(); }, A_HAND);
             }
+            if (at.tournament)
+                step("the tournament left", [] { leaveTournament(); });
         }
         char settings[80];
         std::snprintf(settings, sizeof settings, "CardSpeed=%d\nAttitude=%d\n", plan.cardSpeed,
@@ -152,10 +168,11 @@ public:
 
 private:
     // The boxes a player meets at the table and can only acknowledge: out of cash (the human is given
-    // money again before the next deal), a Hall of Fame or Shame milestone. Any other box is a fault.
+    // money again before the next deal), a Hall of Fame or Shame milestone, a stud deck used up (the
+    // hand is dealt again). Any other box is a fault.
     static std::optional<platform::MessageBoxAnswer>
     answerTheTablesNews(const platform::MessageBoxRequest& box) {
-        for (const char* caption : {"No Cash", "Hall of Fame", "Hall of Shame"})
+        for (const char* caption : {"No Cash", "Hall of Fame", "Hall of Shame", "Out of Cards"})
             if (box.caption == caption)
                 return platform::MessageBoxAnswer::Ok;
         return std::nullopt;
@@ -172,12 +189,39 @@ private:
         handleMenuCommand(nullptr, CMD_STAKES_1 + (at.multiplier - 1) + (friday ? 4 : 0));
     }
 
+    // The tournament panel opens when the human has the entry; he has money enough for the first
+    // three buy-ins.
+    static void enterTournament() {
+        if (Player* me = human())
+            me->setMoney(std::max(me->getMoney(), 30000));
+        handleMenuCommand(nullptr, CMD_START_TOURNAMENT);
+    }
+
+    // The games cannot be changed during a tournament; quitting it is confirmed.
+    static void leaveTournament() {
+        if (!table()->isTournament())
+            return;
+        platform::scriptMessageBoxAnswer(platform::MessageBoxAnswer::Ok);
+        handleMenuCommand(nullptr, CMD_QUIT_TOURNAMENT);
+    }
+
+    // The human presses a button of the panel that is open; answers whether one was.
+    bool pressOnOpenPanel() {
+        const DialogPanel* panel = openHandPanel(*room());
+        if (!panel)
+            return false;
+        ++outcome.presses[panelKind(*room(), panel)];
+        pressAnyButton(*room(), chooser);
+        return true;
+    }
+
     void beginHand(int hand, int handInSession) {
         handName = outcome.where + " hand " + std::to_string(hand) + " (--hands " +
                    std::to_string(handInSession) + ")";
         // A broke human goes to the bank, here in short: the table's own money rule again.
         Player* me = human();
-        if (me && me->getMoney() < table()->getChipUnit() * table()->getBigBet() * 2)
+        tournamentUnderWay = table()->isTournament();
+        if (me && !tournamentUnderWay && me->getMoney() < table()->getChipUnit() * table()->getBigBet() * 2)
             me->setMoney(500 * table()->getTableLevel() * table()->getStakesMultiplier());
         startMoney = moneyAtSeats(*table());
         underWay = false;
@@ -188,11 +232,8 @@ private:
     bool playFrame() {
         underWay = underWay || !table()->isHandOver();
         checkFrame();
-        if (const DialogPanel* panel = openHandPanel(*room())) {
-            ++outcome.presses[panelKind(*room(), panel)];
-            pressAnyButton(*room(), chooser);
+        if (pressOnOpenPanel())
             return false;
-        }
         return waitingForTheDeal();
     }
 
@@ -201,7 +242,7 @@ private:
             fault("no hand was dealt");
         checkFrame();
         const int64_t money = moneyAtSeats(*table());
-        if (money != startMoney)
+        if (money != startMoney && !tournamentSettled())
             fault("the hand ended with " + std::to_string(money) + " at the seats, begun with " +
                   std::to_string(startMoney));
         ++outcome.hands;
@@ -214,7 +255,7 @@ private:
                 fault("seat " + std::to_string(seat) + " holds " +
                       std::to_string(t.getSeat(seat)->getMoney()));
         const int64_t money = moneyAtSeats(t);
-        if (money > startMoney)
+        if (money > startMoney && !tournamentSettled())
             fault("the seats hold " + std::to_string(money) + ", more than the " +
                   std::to_string(startMoney) + " the hand began with");
         checkTableCards(t, [this](const std::string& what) { fault(what); });
@@ -232,7 +273,12 @@ private:
     SessionOutcome& outcome;
     std::mt19937 chooser;
     std::string handName;
+    // A tournament that ends with the hand pays its prize and gives the seats their own money back:
+    // that hand's money is not the table's alone.
+    bool tournamentSettled() const { return tournamentUnderWay && !table()->isTournament(); }
+
     int64_t startMoney = 0;
+    bool tournamentUnderWay = false;
     bool underWay = false;
     bool faulted = false;
 };
