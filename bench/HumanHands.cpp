@@ -283,10 +283,11 @@ private:
     bool faulted = false;
 };
 
-std::string describe(const HumanSession& s, uint32_t baseSeed) {
+std::string describe(const HumanSession& s, const HumanRunOptions& options) {
     std::ostringstream text;
-    text << "human session " << s.number << " (--human --seed " << baseSeed << " --sessions-from " << s.number
-         << "): card speed " << s.cardSpeed << ", attitude " << s.attitude << ", games";
+    text << "human session " << s.number << " (--human --seed " << options.seed << " --session-hands "
+         << options.tableHands << " --sessions-from " << s.number << "): card speed " << s.cardSpeed
+         << ", attitude " << s.attitude << ", games";
     for (const HumanTable& t : s.tables)
         text << ' ' << t.game;
     return text.str();
@@ -315,7 +316,7 @@ public:
         ++finished;
         if (!outcome.faults.empty()) {
             ++failures;
-            std::printf("FAIL %s\n", describe(plan, options.seed).c_str());
+            std::printf("FAIL %s\n", describe(plan, options).c_str());
             for (const std::string& fault : outcome.faults)
                 std::printf("  %s\n", fault.c_str());
             std::fflush(stdout);
