@@ -230,6 +230,9 @@ private:
     }
 
     bool playFrame() {
+        // A Hall milestone makes a new table room, whose hand cycle builds the table again.
+        if (!tableBuilt())
+            return false;
         underWay = underWay || !table()->isHandOver();
         checkFrame();
         if (pressOnOpenPanel())
