@@ -3,12 +3,17 @@
 // between hands, and checks the hand simulation's invariants after every state. Prints the hands
 // played, the hands per second and every failure with the seed that plays it again.
 //
-//   simulate_hands [--hands N] [--seed S] [--sessions-from K] [--session-hands H] [--quiet]
+//   simulate_hands [--human] [--hands N] [--seed S] [--sessions-from K] [--session-hands H] [--quiet]
 //
 // A session is one table: its seed, game, level, multiplier and seats follow from the seed and the
 // session number alone (a table plays H hands, 200 unless told, a tournament until it ends), so "--seed S
 // --sessions-from K --hands 1" replays session K's first hand.
+//
+// With --human the hands are played by the whole program with the real table room and its panels
+// (HumanHands.cpp): a session is one run of it, at four tables of H hands each (10 unless told), a
+// human seat choosing at random among the enabled buttons; N is 20000 unless told.
 
+#include "SimulationSessions.h"
 #include "support/HandSimulation.h"
 
 #include "engine/RandomPool.h"
@@ -27,20 +32,7 @@
 
 namespace {
 
-// The 23 table games: the Casino games 0..6, the Friday Night games 7..21 and Dealer's Choice.
-constexpr GameIndex GAMES[23] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23};
 constexpr int32_t TOURNAMENT_BUY_IN = 1000;
-
-// The session's own small generator, apart from the game's pools, so that a session's setup does
-// not depend on what the hands drew.
-struct SessionRandom {
-    uint64_t state;
-    uint32_t below(uint32_t n) {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33) % n;
-    }
-};
 
 struct Session {
     uint32_t seed = 0;
@@ -54,9 +46,9 @@ struct Session {
 
 Session describeSession(uint32_t baseSeed, uint64_t number) {
     Session s;
-    s.seed = uint32_t(baseSeed * 1000003u + number * 7919u + 1u);
+    s.seed = sessionSeed(baseSeed, number);
     SessionRandom r{s.seed * 0x9E3779B97F4A7C15ull + 3};
-    s.game = GAMES[number % 23];
+    s.game = SIMULATED_GAMES[number % 23];
     s.level = TABLE_LEVELS[r.below(6)];
     s.multiplier = 1 + int32_t(r.below(4));
     s.seats = 2 + int(r.below(7));
@@ -158,11 +150,12 @@ struct Seating {
 } // namespace
 
 int main(int argc, char** argv) {
-    int64_t hands = 1000000;
+    int64_t hands = -1;
     uint32_t seed = 1;
     uint64_t firstSession = 0;
-    int sessionLength = 200;
+    int sessionLength = -1;
     bool quiet = false;
+    bool human = false;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (!std::strcmp(argv[i], "--hands") && more)
@@ -175,14 +168,29 @@ int main(int argc, char** argv) {
             sessionLength = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--quiet"))
             quiet = true;
+        else if (!std::strcmp(argv[i], "--human"))
+            human = true;
         else {
-            std::fprintf(
-                stderr,
-                "usage: %s [--hands N] [--seed S] [--sessions-from K] [--session-hands H] [--quiet]\n",
-                argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--human] [--hands N] [--seed S] [--sessions-from K] [--session-hands H] "
+                         "[--quiet]\n",
+                         argv[0]);
             return 2;
         }
     }
+    if (human) {
+        HumanRunOptions options;
+        options.hands = hands >= 0 ? hands : options.hands;
+        options.seed = seed;
+        options.firstSession = firstSession;
+        options.tableHands = sessionLength > 0 ? sessionLength : options.tableHands;
+        options.quiet = quiet;
+        return simulateHumanHands(options);
+    }
+    if (hands < 0)
+        hands = 1000000;
+    if (sessionLength < 0)
+        sessionLength = 200;
     const auto start = std::chrono::steady_clock::now();
     int64_t played = 0, steps = 0, showdowns = 0, tournaments = 0;
     int failures = 0;

@@ -94,6 +94,8 @@ public:
     // One composed frame, 0xAARRGGBB a pixel, rows top-down; only `changed` differs from the frame
     // before (the whole frame when its size changed; empty when nothing changed). The size may change.
     virtual void present(const uint32_t* pixels, int width, int height, const Rect& changed) = 0;
+    // False while nobody looks at the frames (a long simulation): the screen is then not composed.
+    virtual bool wantsFrames() { return true; }
     // Desktop full screen (never a mode switch), or back to a window.
     virtual void setFullScreen(bool) {}
     virtual void setCursor(CursorShape) {}

@@ -230,7 +230,7 @@ const Color* palette() {
 
 void presentScreen() {
     PlatformState& s = state();
-    if (!s.screenOpen)
+    if (!s.screenOpen || !backend().wantsFrames())
         return;
     composeIndexed(s);
     if (s.paletteChanged)

@@ -28,6 +28,7 @@ public:
     void closeScreen() override { screenOpen = false; }
     void setTitle(const char* text) override { title = text ? text : ""; }
     void present(const uint32_t* pixels, int width, int height, const Rect& changed) override;
+    bool wantsFrames() override { return keepFrames; }
     void setFullScreen(bool on) override { fullScreen = on; }
     void setCursor(CursorShape shape) override { cursors.push_back(shape); }
     void pollInput(std::vector<RawEvent>& events) override;
@@ -86,6 +87,8 @@ public:
     bool screenOpen = false;
     std::string title;
     int presentedFrames = 0;
+    // Off, nothing is composed or presented: the game runs as before, unseen and faster.
+    bool keepFrames = true;
     // The windows as the game drew them (the main window's client area, palette indices).
     std::vector<uint8_t> lastFrame;
     int frameWidth = 0;

@@ -244,4 +244,22 @@ TEST_F(WindowSystemTest, OnlyWhatChangedGoesToTheBackEndAndThePaletteColoursTheF
     EXPECT_TRUE(backend().lastChanged.isEmpty());
 }
 
+// A back end that does not look at the frames is handed none; once it looks again, the next frame
+// holds everything drawn meanwhile.
+TEST_F(WindowSystemTest, ABackEndThatWantsNoFramesGetsNoneUntilItLooksAgain) {
+    platform::Color colours[3] = {{0, 0, 0}, {0, 128, 0}, {200, 0, 0}};
+    platform::setPalette(colours, 0, 3);
+    const int presented = backend().presentedFrames;
+    backend().keepFrames = false;
+    pixels[300 * 640 + 400] = 2;
+    platform::presentScreen();
+    EXPECT_EQ(backend().presentedFrames, presented);
+    backend().keepFrames = true;
+    platform::presentScreen();
+    EXPECT_EQ(backend().presentedFrames, presented + 1);
+    EXPECT_EQ(backend().framePixel(400, 300), 0xC80000u);
+    EXPECT_EQ(backend().lastChanged.left, 400);
+    EXPECT_EQ(backend().lastChanged.top, 300);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "support/ReferenceEvaluator.h"
 #include "support/TableFakes.h"
+#include "support/TableInvariants.h"
 
 #include "cards/PlayingCard.h"
 #include "engine/Game.h"
@@ -367,13 +368,7 @@ struct HandSimulation::Parts {
         result.faults.push_back(text.str());
     }
 
-    int64_t seatMoney() const {
-        int64_t sum = 0;
-        for (int i = 0; i < 8; ++i)
-            if (const Player* seat = table->getSeat(i))
-                sum += seat->getMoney();
-        return sum;
-    }
+    int64_t seatMoney() const { return moneyAtSeats(*table); }
 
     Script* innermost() {
         Script* script = &cycle;
@@ -390,46 +385,8 @@ struct HandSimulation::Parts {
         }
     }
 
-    // Each of the 52 cards lies at most once in the hands, the board and the discards (the rest are
-    // in the deck), and what lies out was dealt. Cards are told apart by their codes.
     void checkCards(int script) {
-        enum : uint8_t { IN_DECK = 1, DEALT = 2, OUT = 4 };
-        uint8_t where[256] = {};
-        int position = 0, cards = 0;
-        for (const ObjectListNode* node = table->deck->head; node; node = node->next, ++position) {
-            const auto* card = static_cast<const PlayingCard*>(node->item);
-            uint8_t& mark = where[card->cardCode().value];
-            if (mark & IN_DECK)
-                fault("the deck holds a card twice", script);
-            mark |= IN_DECK | (position < table->dealIndex ? DEALT : 0);
-            ++cards;
-        }
-        if (cards != 52)
-            fault("the deck holds " + std::to_string(cards) + " cards", script);
-        const bool reshuffled = table->discards && table->discards->count() > 0;
-        auto visit = [&](const ObjectList* list, const char* place, int first = 0) {
-            int index = 0;
-            for (const ObjectListNode* node = list ? list->head : nullptr; node; node = node->next) {
-                if (index++ < first)
-                    continue;
-                uint8_t& mark = where[static_cast<const PlayingCard*>(node->item)->cardCode().value];
-                if (!(mark & IN_DECK))
-                    fault(std::string("a card not of the deck in ") + place, script);
-                if (mark & OUT)
-                    fault(std::string("a card lies twice, again in ") + place, script);
-                if (!(mark & DEALT) && !reshuffled)
-                    fault(std::string("a card still to be dealt lies in ") + place, script);
-                mark |= OUT;
-            }
-        };
-        for (int i = 0; i < 8; ++i)
-            if (const Player* seat = table->getSeat(i)) {
-                visit(seat->hand, "a hand");
-                visit(seat->secondList, "a second list");
-            }
-        visit(table->boardSeat->hand, "the board");
-        // The discards before discardIndex were dealt again (the draw games' replacements).
-        visit(table->discards, "the discards", table->discardIndex);
+        checkTableCards(*table, [&](const std::string& what) { fault(what, script); });
     }
 
     void checkPot(int script, bool inPlay) {

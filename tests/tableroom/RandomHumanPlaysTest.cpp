@@ -1,20 +1,12 @@
+#include "support/RandomHuman.h"
+#include "support/TableInvariants.h"
 #include "support/TableRoomGame.h"
 
-#include "engine/Button.h"
-#include "engine/DialogPanel.h"
-#include "engine/PanelHelpButton.h"
 #include "table/GameList.h"
-#include "tableroom/ActionPanel.h"
-#include "tableroom/BetPanel.h"
-#include "tableroom/DealersChoicePanel.h"
-#include "tableroom/DeclarePanel.h"
-#include "tableroom/DrawPanel.h"
-#include "tableroom/MatchPotPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
-#include <vector>
 
 namespace {
 
@@ -24,41 +16,6 @@ using namespace tablegame;
 constexpr uint64_t A_HAND = 600000;
 
 std::mt19937 chooser;
-
-// The hand-play panel that is up, or null.
-DialogPanel* openPanel() {
-    RoomPoker* r = TableRoomGame::room();
-    DialogPanel* panels[] = {r->actionPanel, r->betPanel,           r->matchPotPanel,
-                             r->drawPanel,   r->dealersChoicePanel, r->declarePanel};
-    for (DialogPanel* panel : panels)
-        if (panel && panel->visible)
-            return panel;
-    return nullptr;
-}
-
-// One of the open panel's enabled buttons, chosen at random, acts as if clicked; help is left
-// alone. Answers whether a panel was open.
-bool pressAnyButton() {
-    DialogPanel* panel = openPanel();
-    if (!panel)
-        return false;
-    std::vector<Button*> buttons;
-    for (ObjectListNode* node = panel->views.head; node; node = node->next) {
-        auto* button = dynamic_cast<Button*>(static_cast<BaseObject*>(node->item));
-        if (button && button->isVisible() && button->isEnabled() && !dynamic_cast<PanelHelpButton*>(button))
-            buttons.push_back(button);
-    }
-    if (!buttons.empty())
-        buttons[chooser() % buttons.size()]->primaryAction(0);
-    return true;
-}
-
-int64_t moneyOnTheTable() {
-    int64_t sum = 0;
-    for (int32_t seat = 0; seat < 8; ++seat)
-        sum += TableRoomGame::table()->getSeat(seat)->getMoney();
-    return sum;
-}
 
 class RandomHumanPlaysTest : public TableRoomGame {};
 
@@ -91,7 +48,7 @@ TEST_F(RandomHumanPlaysTest, EveryHandEndsWithTheMoneyKept) {
             const std::string handName = name + " hand " + std::to_string(hand);
             step(handName + ": dealt", [] {
                 human()->setMoney(100000);
-                money = moneyOnTheTable();
+                money = moneyAtSeats(*table());
                 underWay = false;
                 startHand();
             });
@@ -99,7 +56,7 @@ TEST_F(RandomHumanPlaysTest, EveryHandEndsWithTheMoneyKept) {
                 handName + ": played to its end",
                 [] {
                     underWay = underWay || !table()->isHandOver();
-                    if (pressAnyButton()) {
+                    if (pressAnyButton(*room(), chooser)) {
                         ++presses;
                         return false;
                     }
@@ -107,7 +64,7 @@ TEST_F(RandomHumanPlaysTest, EveryHandEndsWithTheMoneyKept) {
                 },
                 [] {
                     EXPECT_TRUE(underWay) << "no hand was dealt";
-                    EXPECT_EQ(moneyOnTheTable(), money);
+                    EXPECT_EQ(moneyAtSeats(*table()), money);
                 },
                 A_HAND);
         }
