@@ -130,7 +130,8 @@ protected:
                     buttons.push_back(action.callButton);
             if (usable(action.raiseButton))
                 buttons.push_back(action.raiseButton);
-            if (usable(action.foldButton))
+            // A player meant to leave at its draw stays in the hand until then.
+            if (usable(action.foldButton) && !(leaving() && leavePhase == 3))
                 buttons.push_back(action.foldButton);
             if (!buttons.empty())
                 buttons[size_t(pick(int(buttons.size())))]->primaryAction(0);
@@ -171,7 +172,9 @@ protected:
         line << "hand " << ++handsWritten;
         for (int32_t seat = 0; seat < 8; ++seat) {
             Player* player = table()->getSeat(seat);
-            if (!player || player->getKind() == PLAYER_EMPTY)
+            // Only the seats dealt in: each peer shows a player who came or went when it learnt of
+            // it, which may be a hand sooner or later than another.
+            if (!player || player->getKind() == PLAYER_EMPTY || player->getPotIndex() < 0)
                 continue;
             // The first five seen are those dealt; a peer may show a hand sorted another way.
             std::vector<int32_t> cards = seen[size_t(seat)];
@@ -218,12 +221,17 @@ protected:
             }
             if (finished)
                 return true;
-        } else if (leaveHand > 0 && handsStarted + (over ? 1 : 0) == leaveHand && leavingNow(over)) {
+        } else if (leaving() && leavingNow(over)) {
             left = true;
             return true;
         }
         press();
         return false;
+    }
+    // From the hand it leaves in on, until the phase it leaves in comes: a hand may end before it.
+    bool leaving() const {
+        const bool over = table()->isHandOver() != 0;
+        return leaveHand > 0 && handsStarted + (over ? 1 : 0) >= leaveHand;
     }
     // The phase to leave in: between hands, during the deal, or at this player's own turn to bet or
     // to draw.
