@@ -67,6 +67,21 @@ struct Peers {
         game.holdMessages(0);
         return game;
     }
+    // A newcomer joining the running game, as the waiting room starts it; null when it is not let in.
+    PokerZARN* join(int32_t stake) {
+        NetConnectParams params;
+        params.port = net.port;
+        params.name = "Late";
+        std::string error;
+        net.members.push_back(NetSession::open(params, error));
+        NetSession* session = net.members.back().get();
+        if (!session || !until([&] {
+                session->pump();
+                return session->myPlayerNumber() >= 0;
+            }))
+            return nullptr;
+        return &add(int(net.members.size()) - 1, stake);
+    }
     // Polls every peer in turn until the condition holds.
     bool until(const std::function<bool()>& done) {
         for (int i = 0; i < Loopback::ROUNDS; ++i) {
@@ -188,19 +203,10 @@ TEST(PokerZarn, AJoinWaitsForTheTableAndTheGateBetweenMoves) {
     peers.settle();
     FakeSeats& table = *peers.seats[0];
     table.built = false;
-    NetConnectParams params;
-    params.port = peers.net.port;
-    params.name = "Late";
-    std::string error;
-    peers.net.members.push_back(NetSession::open(params, error));
-    NetSession* session = peers.net.members.back().get();
-    ASSERT_TRUE(session);
-    ASSERT_TRUE(peers.until([&] {
-        session->pump();
-        return session->myPlayerNumber() >= 0;
-    }));
-    const int index = int(peers.net.members.size()) - 1;
-    PokerZARN& late = peers.add(index, PokerZARN::DEFAULT_CHIPS);
+    PokerZARN* joined = peers.join(PokerZARN::DEFAULT_CHIPS);
+    ASSERT_TRUE(joined);
+    PokerZARN& late = *joined;
+    const int index = int(peers.games.size()) - 1;
     EXPECT_EQ(late.joinedInProgress, 1);
     EXPECT_EQ(late.myPlayer, 2);
     peers.settle();
@@ -253,18 +259,7 @@ TEST(PokerZarn, TheRosterChangesBeforeTheMastersSeatsAreTakenFirst) {
     FakeSeats& readerSeats = *peers.seats[1];
     reader.awaitedPlayer = 0;
     readerSeats.playing[2] = 1;
-    NetConnectParams params;
-    params.port = peers.net.port;
-    params.name = "Late";
-    std::string error;
-    peers.net.members.push_back(NetSession::open(params, error));
-    NetSession* session = peers.net.members.back().get();
-    ASSERT_TRUE(session);
-    ASSERT_TRUE(peers.until([&] {
-        session->pump();
-        return session->myPlayerNumber() >= 0;
-    }));
-    peers.add(int(peers.net.members.size()) - 1, 7000);
+    ASSERT_TRUE(peers.join(7000));
     ASSERT_TRUE(peers.until([&] { return peers.games[0]->presentCount() == 3; }));
     peers.settle();
     EXPECT_EQ(reader.presentCount(), 2) << "at its deal the reader waits for the master alone";
