@@ -29,6 +29,15 @@ int32_t after(int32_t seat) {
     return seat >= 7 ? 0 : seat + 1;
 }
 
+void emptyDepartedSeat(Player* player) {
+    if (!player->departed)
+        return;
+    player->departed = 0;
+    player->setKind(PLAYER_EMPTY);
+    player->setPersonality(-1);
+    player->hideSeat();
+}
+
 } // namespace
 
 void Deal5CardDrawScript::run(int newState) {
@@ -122,8 +131,7 @@ bool Deal5CardDrawScript::synchronise(PokerTable& table) {
     return true;
 }
 
-// The players the game master deals in: a seat in the hand at the master counts as in the hand
-// here, with the master's money; one that left and is not dealt in goes from the table.
+// The game master deals in the seats playing at its table whose players have not left.
 void Deal5CardDrawScript::sendHandSeats(PokerTable& table, TableNetwork& network) {
     int32_t dealt = 0;
     int32_t money[8] = {};
@@ -138,6 +146,8 @@ void Deal5CardDrawScript::sendHandSeats(PokerTable& table, TableNetwork& network
     network.sendHandSeats(dealt, money);
 }
 
+// The seats the game master deals in are in the hand here, with the master's money (a newcomer's
+// chips may not have been read yet); a seat whose player left and is not dealt in is emptied.
 void Deal5CardDrawScript::seatTheMastersPlayers(PokerTable& table) {
     const NetworkMailbox& mailbox = networkMailbox;
     const int32_t me = table.casino().netMyPlayer();

@@ -30,15 +30,6 @@ TableNetwork* draw5Network() {
     return currentPokerRoom ? currentPokerRoom->shell.network() : nullptr;
 }
 
-void emptyDepartedSeat(Player* player) {
-    if (!player || !player->departed)
-        return;
-    player->departed = 0;
-    player->setKind(PLAYER_EMPTY);
-    player->setPersonality(-1);
-    player->hideSeat();
-}
-
 PotResult draw5Call(PokerTable& table) {
     Player& seat = *table.getSeat(table.getCurrentSeat());
     const int32_t unit = std::max(table.getChipUnit(), 1);

@@ -31,8 +31,6 @@ PotResult draw5Call(PokerTable& table);
 PotResult draw5Raise(PokerTable& table, int32_t dollars);
 // A computer's simple random choice for the current seat.
 void draw5ComputerPlay(PokerTable& table);
-// The seat of a player who left the network game becomes empty and is hidden.
-void emptyDepartedSeat(Player* player);
 // Ends a sub-script: its parent is woken and deletes it, so nothing may follow the call.
 void endHandScript(Script& script);
 // The seat's hand value: high, aces high and low, straights and flushes, no wild cards.
