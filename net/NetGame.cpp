@@ -208,9 +208,16 @@ void NetGame::misbehaved(int player, const char* what) {
         session->dropMember(player);
 }
 
-bool NetGame::eligible(int type, int sender, int hold, int present, int awaited, bool seatsReady) {
+bool NetGame::eligible(int type, int sender, int hold, int present, int awaited, bool seatsReady,
+                       bool catchingUp) {
     const bool open = hold == 0 && present != 0;
     switch (type) {
+    // A move is taken only at its sender's turn: one taken early, between hands or during the deal,
+    // would close the gate before the messages still awaited there and fill the mailbox for
+    // whichever remote seat acts next.
+    case BET_MESSAGE:
+    case DISCARD_MESSAGE:
+        return open && (awaited == sender || (catchingUp && awaited == -1));
     case MENU_MESSAGE:
     case 2:
     case 4:
@@ -226,29 +233,81 @@ bool NetGame::eligible(int type, int sender, int hold, int present, int awaited,
     }
 }
 
+namespace {
+
+// Moves and roster marks keep their sender's order: none overtakes one held back before it.
+bool keepsOrder(const NetMessage& message) {
+    return message.type == PLAYER_LEFT_MARK || message.type == PLAYER_JOINED_MARK ||
+           (message.type >= 16 && message.type <= 127);
+}
+
+unsigned senderBit(const NetMessage& message) {
+    return message.sender >= 0 && message.sender < NetGame::MAX_PLAYERS ? 1u << message.sender : 0;
+}
+
+bool isRosterMark(const NetMessage& message) {
+    return message.type == PLAYER_LEFT_MARK || message.type == PLAYER_JOINED_MARK;
+}
+
+} // namespace
+
+void NetGame::takeRosterMark(const NetMessage& mark) {
+    if (mark.type == PLAYER_LEFT_MARK)
+        playerLeft(mark.sender);
+    else
+        playerJoined(mark.sender);
+}
+
+// The game master's seats of a deal name the roster it had taken when it sent them: the changes
+// the stream put before them are taken here first, wherever the gate stood, so that every peer
+// meets the deal with the same players seated. A mark behind a move of its own sender still waiting
+// for its turn stays behind it.
+void NetGame::takeRosterMarksAhead(std::list<NetMessage>::iterator point) {
+    std::vector<NetMessage> marks;
+    unsigned held = 0;
+    for (auto it = queue.begin(); it != point;) {
+        const unsigned bit = senderBit(*it);
+        if (isRosterMark(*it) && !(held & bit) && it->sender != point->sender) {
+            marks.push_back(std::move(*it));
+            it = queue.erase(it);
+            continue;
+        }
+        if (keepsOrder(*it))
+            held |= bit;
+        ++it;
+    }
+    for (const NetMessage& mark : marks)
+        takeRosterMark(mark);
+}
+
+void NetGame::dropQueuedMoves(unsigned players) {
+    queue.remove_if([players](const NetMessage& message) {
+        return (message.type == BET_MESSAGE || message.type == DISCARD_MESSAGE) &&
+               !(players & senderBit(message));
+    });
+}
+
 void NetGame::dispatchOne() {
     const int count = presentCount();
     const bool ready = seatsReady();
-    // A sender's moves and roster marks keep their order: none overtakes one held back before it.
     unsigned held = 0;
     for (auto it = queue.begin(); it != queue.end(); ++it) {
-        const bool ordered = it->type == PLAYER_LEFT_MARK || it->type == PLAYER_JOINED_MARK ||
-                             (it->type >= 16 && it->type <= 127);
-        const unsigned bit = it->sender >= 0 && it->sender < MAX_PLAYERS ? 1u << it->sender : 0;
+        const bool ordered = keepsOrder(*it);
+        const unsigned bit = senderBit(*it);
         if ((ordered && (held & bit)) ||
-            !eligible(it->type, it->sender, holdFlag, count, awaitedPlayer, ready)) {
+            !eligible(it->type, it->sender, holdFlag, count, awaitedPlayer, ready, joinedInProgress != 0)) {
             if (ordered)
                 held |= bit;
             continue;
         }
+        if (it->type == HAND_SEATS_MESSAGE && it->sender == gameMasterIndex() && ready)
+            takeRosterMarksAhead(it);
         const NetMessage message = std::move(*it);
         queue.erase(it);
         switch (message.type) {
         case PLAYER_LEFT_MARK:
-            playerLeft(message.sender);
-            break;
         case PLAYER_JOINED_MARK:
-            playerJoined(message.sender);
+            takeRosterMark(message);
             break;
         case MENU_MESSAGE:
         case CUSTOM_MESSAGE:

@@ -54,8 +54,10 @@ public:
     void gameClose();
     NetSession* netSession() { return session.get(); }
 
-    // The dispatch rule: whether a queued message may be taken now.
-    static bool eligible(int type, int sender, int hold, int present, int awaited, bool seatsReady);
+    // The dispatch rule: whether a queued message may be taken now. `catchingUp`: joined in progress,
+    // so the moves of the hand under way are dropped unread.
+    static bool eligible(int type, int sender, int hold, int present, int awaited, bool seatsReady,
+                         bool catchingUp = false);
     size_t queuedCount() const { return queue.size(); }
 
     int playerCount = 0;
@@ -72,6 +74,8 @@ protected:
     virtual bool seatsReady() const { return true; }
     // A peer that broke the protocol: logged; the host drops it from the session.
     void misbehaved(int player, const char* what);
+    // Forgets the queued moves (bets and discards) of every player outside `players` (a mask).
+    void dropQueuedMoves(unsigned players);
     // A menu command to the main window, as if chosen.
     static void postCommand(int commandId);
 
@@ -79,6 +83,8 @@ private:
     void readFrames();
     void enqueue(NetMessage message);
     void dropQueued(int player);
+    void takeRosterMarksAhead(std::list<NetMessage>::iterator point);
+    void takeRosterMark(const NetMessage& mark);
     void checkPlayers();
     void handleGeneric(const NetMessage& message);
 

@@ -33,6 +33,8 @@ int expectedLength(int type) {
         return 20;
     case JIP_MESSAGE:
         return 32;
+    case HAND_SEATS_MESSAGE:
+        return 36;
     default:
         // The menu and custom types among them: no peer runs a command on another machine.
         return -2;

@@ -20,6 +20,10 @@ enum NetMessageType : int {
     DEALER_MESSAGE = 22,
     JIP_MESSAGE = 23,
     CHIPS_MESSAGE = 24,
+    // The game master's seats of the coming deal: a mask of the seats dealt in, then the money of
+    // seats 0 to 7 as it sees them. Every peer deals those seats, whatever roster change it took
+    // on its own before or after.
+    HAND_SEATS_MESSAGE = 25,
     SOUND_MESSAGE = 128,
     REMOVE_PLAYER_MESSAGE = 130,
 };

@@ -137,6 +137,11 @@ void NetPlay::sendDealMessage() {
         net->sendDealMessage();
 }
 
+void NetPlay::sendHandSeats(int32_t dealt, const int32_t money[8]) {
+    if (PokerZARN* net = game())
+        net->sendHandSeats(dealt, money);
+}
+
 void NetPlay::sendDiscard(const int32_t flags[5]) {
     if (PokerZARN* net = game())
         net->sendDiscard(flags);

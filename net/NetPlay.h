@@ -30,6 +30,7 @@ public:
     void sendDeckSync() override;
     void sendJoinState() override;
     void sendDealMessage() override;
+    void sendHandSeats(int32_t dealt, const int32_t money[8]) override;
     void sendDiscard(const int32_t flags[5]) override;
     bool isConnected() override;
     void gameClose() override;

@@ -20,6 +20,8 @@ public:
     // A newcomer's seat: a remote player with no money, out of the hand until the next one.
     virtual void seatNewcomer(int seat) = 0;
     virtual int32_t dealer() const = 0;
+    // The seat is dealt into the hand now being played.
+    virtual bool playsThisHand(int seat) const = 0;
     // Wakes the hand cycle (the deal message, the join state).
     virtual void wakeTable() = 0;
 };

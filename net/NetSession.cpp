@@ -154,6 +154,10 @@ struct NetSession::Impl {
 
     void advance() {
         while (!inbox.empty()) {
+            // Nothing after a roster change is shown before the change is taken: a newcomer's first
+            // frames would otherwise be read ahead of its join.
+            if (started && (pendingJoin != -1 || pendingLeave != -1))
+                return;
             Record& record = inbox.front();
             switch (record.kind) {
             case RECORD_FRAME:

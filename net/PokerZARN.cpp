@@ -43,16 +43,23 @@ bool PokerZARN::acceptable(const NetMessage& message, int gameMaster, const int 
     case SYNC_DECKS:
         return sender == gameMaster;
     case DEALER_MESSAGE: {
+        // The button passes on from the last hand's dealer, who may have left since: the deal moves
+        // it on to a seat in the hand.
         const int32_t seat = message.intAt(0);
-        return sender == gameMaster && seat >= 0 && seat < MAX_PLAYERS && present[seat];
+        return sender == gameMaster && seat >= 0 && seat < MAX_PLAYERS;
     }
     case JIP_MESSAGE:
+    case HAND_SEATS_MESSAGE: {
         if (sender != gameMaster)
             return false;
-        for (size_t i = 0; i < 8; ++i)
+        const size_t first = message.type == HAND_SEATS_MESSAGE ? 1 : 0;
+        if (first && (message.intAt(0) < 0 || message.intAt(0) > 0xFF))
+            return false;
+        for (size_t i = first; i < first + 8; ++i)
             if (message.intAt(i) < 0)
                 return false;
         return true;
+    }
     case REMOVE_PLAYER_MESSAGE: {
         const int32_t player = message.intAt(0);
         return sender == gameMaster && player >= 0 && player < MAX_PLAYERS;
@@ -148,8 +155,21 @@ void PokerZARN::handleGameMessage(const NetMessage& message) {
         break;
     case CHIPS_MESSAGE:
         seatChips[sender] = message.intAt(0);
-        if (present[sender] && table.hasSeat(sender))
+        // A newcomer's chips read only once the game master has dealt it in with the money it
+        // knew: the hand goes on with that.
+        if (present[sender] && table.hasSeat(sender) && !table.playsThisHand(sender))
             table.setMoney(sender, seatChips[sender], true);
+        break;
+    case HAND_SEATS_MESSAGE:
+        if (joinedInProgress)
+            return;
+        trace("PokerZARN::HAND_SEATS_MESSAGE\n");
+        mailbox.handSeats = message.intAt(0);
+        for (size_t i = 0; i < 8; ++i)
+            mailbox.handMoney[i] = message.intAt(i + 1);
+        mailbox.seatsArrived = 1;
+        // Nobody dealt out can have a move of this hand: what such a player sent is out of place.
+        dropQueuedMoves(unsigned(mailbox.handSeats));
         break;
     case REMOVE_PLAYER_MESSAGE:
         if (message.intAt(0) != myPlayer)
@@ -202,6 +222,17 @@ void PokerZARN::sendJoinState() {
 
 void PokerZARN::sendDealMessage() {
     sendMessage(DEAL_MESSAGE, nullptr, 0);
+}
+
+void PokerZARN::sendHandSeats(int32_t dealt, const int32_t money[8]) {
+    NetworkMailbox& mailbox = networkMailbox;
+    int32_t payload[9] = {dealt};
+    mailbox.handSeats = dealt;
+    for (size_t i = 0; i < 8; ++i)
+        payload[i + 1] = mailbox.handMoney[i] = money[i];
+    mailbox.seatsArrived = 1;
+    sendMessage(HAND_SEATS_MESSAGE, payload, sizeof payload);
+    dropQueuedMoves(unsigned(dealt));
 }
 
 void PokerZARN::sendAnte(bool in) {

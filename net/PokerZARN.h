@@ -28,6 +28,9 @@ public:
     void sendDeckSync(int32_t seed = int32_t(std::time(nullptr)));
     void sendJoinState();
     void sendDealMessage();
+    // The seats the game master deals in next (a mask) and the money of seats 0 to 7; kept in the
+    // mailbox as the others keep it.
+    void sendHandSeats(int32_t dealt, const int32_t money[8]);
     // The local player's moves, sent to the others.
     void sendAnte(bool in);
     void sendBet(int32_t action, int32_t amount);

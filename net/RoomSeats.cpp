@@ -1,6 +1,7 @@
 #include "net/RoomSeats.h"
 
 #include "engine/Script.h"
+#include "engine/Trace.h"
 #include "table/Player.h"
 #include "table/PokerTable.h"
 #include "tableroom/RoomPoker.h"
@@ -44,6 +45,12 @@ void RoomSeats::setMoney(int seat, int32_t money, bool show) {
 }
 
 void RoomSeats::anteChoice(int seat, bool in) {
+    // An answer read once the hand is dealt came too late for it (a newcomer's, whom the game
+    // master counted as decided): the hand's seats stay as dealt.
+    if (currentPokerRoom && currentPokerRoom->table && !currentPokerRoom->table->isHandOver()) {
+        trace("RoomSeats: seat %d's ante choice came after the deal; ignored.\n", seat);
+        return;
+    }
     if (Player* player = seatOf(seat)) {
         player->setInHand(in ? 1 : 0);
         player->showAction(in ? ACTION_SITS_IN : ACTION_SITS_OUT, 0);
@@ -75,6 +82,12 @@ void RoomSeats::seatNewcomer(int seat) {
 
 int32_t RoomSeats::dealer() const {
     return ready() ? currentPokerRoom->table->getDealer() : 0;
+}
+
+bool RoomSeats::playsThisHand(int seat) const {
+    const Player* player = seatOf(seat);
+    return player && !currentPokerRoom->table->isHandOver() && player->getPotIndex() >= 0 &&
+           player->isInHand() != 0;
 }
 
 void RoomSeats::wakeTable() {

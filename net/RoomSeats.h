@@ -13,5 +13,6 @@ public:
     void markLeft(int seat) override;
     void seatNewcomer(int seat) override;
     int32_t dealer() const override;
+    bool playsThisHand(int seat) const override;
     void wakeTable() override;
 };

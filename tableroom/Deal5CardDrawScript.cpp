@@ -29,6 +29,15 @@ int32_t after(int32_t seat) {
     return seat >= 7 ? 0 : seat + 1;
 }
 
+void emptyDepartedSeat(Player* player) {
+    if (!player->departed)
+        return;
+    player->departed = 0;
+    player->setKind(PLAYER_EMPTY);
+    player->setPersonality(-1);
+    player->hideSeat();
+}
+
 } // namespace
 
 void Deal5CardDrawScript::run(int newState) {
@@ -81,20 +90,26 @@ void Deal5CardDrawScript::run(int newState) {
     }
 }
 
-// The seed and the dealer of the game master's sync of this hand, both before anything depends on
-// the dealer: the pot's places are numbered from it, so every peer pays the odd chip alike.
+// The seed, the dealer and the seats of the game master's sync of this hand, all before anything
+// depends on them: the pot's places are numbered from the dealer, so every peer pays the odd chip
+// alike, and the seats dealt in are the game master's, whichever leave or join a peer took first.
 bool Deal5CardDrawScript::synchronise(PokerTable& table) {
     NetworkMailbox& mailbox = networkMailbox;
     TableNetwork* network = draw5Network();
-    if (network && !(mailbox.seedArrived && mailbox.dealerArrived)) {
+    if (network && network->gameMasterIndex() == table.casino().netMyPlayer()) {
         // The game master syncs every hand after the first (whose sync the table's build sent).
-        if (network->gameMasterIndex() == table.casino().netMyPlayer())
+        if (!(mailbox.seedArrived && mailbox.dealerArrived))
             network->sendDeckSync();
+        if (!mailbox.seatsArrived)
+            sendHandSeats(table, *network);
+    }
+    if (network && !(mailbox.seedArrived && mailbox.dealerArrived && mailbox.seatsArrived)) {
         ++syncWaits;
         network->holdMessages(0);
         network->setAwaitedPlayer(network->gameMasterIndex());
         return false;
     }
+    handSeats = network ? mailbox.handSeats : -1;
     if (table.deck) {
         if (mailbox.deckSyncPending && table.deck->pool)
             table.deck->pool->reseed(uint32_t(mailbox.deckSeed));
@@ -109,13 +124,55 @@ bool Deal5CardDrawScript::synchronise(PokerTable& table) {
     mailbox.deckSyncPending = 0;
     mailbox.seedArrived = 0;
     mailbox.dealerArrived = 0;
+    mailbox.seatsArrived = 0;
     if (network)
         network->setAwaitedPlayer(-1);
     draw5Hand.dealtIn = 0;
     return true;
 }
 
+// The game master deals in the seats playing at its table whose players have not left.
+void Deal5CardDrawScript::sendHandSeats(PokerTable& table, TableNetwork& network) {
+    int32_t dealt = 0;
+    int32_t money[8] = {};
+    for (int32_t seat = 0; seat < 8; ++seat) {
+        const Player* player = table.getSeat(seat);
+        if (!player)
+            continue;
+        money[seat] = std::max(player->getMoney(), 0);
+        if (player->getKind() != PLAYER_EMPTY && player->isInHand() == IN_HAND_ACTIVE && !player->departed)
+            dealt |= 1 << seat;
+    }
+    network.sendHandSeats(dealt, money);
+}
+
+// The seats the game master deals in are in the hand here, with the master's money (a newcomer's
+// chips may not have been read yet); a seat whose player left and is not dealt in is emptied.
+void Deal5CardDrawScript::seatTheMastersPlayers(PokerTable& table) {
+    const NetworkMailbox& mailbox = networkMailbox;
+    const int32_t me = table.casino().netMyPlayer();
+    for (int32_t seat = 0; seat < 8; ++seat) {
+        Player* player = table.getSeat(seat);
+        if (!player)
+            continue;
+        if (!(handSeats & (1 << seat))) {
+            emptyDepartedSeat(player);
+            player->setInHand(IN_HAND_OUT);
+        } else if (player->getKind() == PLAYER_EMPTY) {
+            trace("Deal5CardDrawScript: seat %d is dealt in by the game master but empty here.\n", seat);
+        } else {
+            player->setInHand(IN_HAND_ACTIVE);
+            if (seat != me && player->getMoney() != mailbox.handMoney[seat]) {
+                player->setMoney(mailbox.handMoney[seat]);
+                player->showMoney();
+            }
+        }
+    }
+}
+
 void Deal5CardDrawScript::setupPotIndex(PokerTable& table) {
+    if (handSeats >= 0)
+        seatTheMastersPlayers(table);
     int32_t seat = after(table.getDealer());
     for (int i = 0; i < 8; ++i, seat = after(seat)) {
         Player* player = table.getSeat(seat);

@@ -3,6 +3,7 @@
 #include "engine/Script.h"
 
 class PokerTable;
+class TableNetwork;
 
 // The deal of network 5 Card Draw, the same on every peer: the deck reseeded with the game master's
 // seed and the dealer moved to its seat, the pot's places numbered from the seat after that dealer,
@@ -21,11 +22,15 @@ public:
 
     void run(int newState) override;
 
-    // Ticks waited in SHUFFLE for the game master's seed and dealer of this hand.
+    // Ticks waited in SHUFFLE for the game master's seed, dealer and seats of this hand.
     int syncWaits = 0;
+    // The game master's seats of this deal (a mask by seat); -1 offline.
+    int32_t handSeats = -1;
 
 private:
     bool synchronise(PokerTable& table);
+    void sendHandSeats(PokerTable& table, TableNetwork& network);
+    void seatTheMastersPlayers(PokerTable& table);
     void setupPotIndex(PokerTable& table);
     void figureAnte(PokerTable& table);
     void deal(PokerTable& table);

@@ -11,6 +11,10 @@ struct NetworkMailbox {
     // Both halves of the sync have come for the current hand.
     int32_t seedArrived = 0;
     int32_t dealerArrived = 0;
+    // The game master's seats of the coming deal (a mask by seat) and their money.
+    int32_t handSeats = 0;
+    int32_t handMoney[8] = {};
+    int32_t seatsArrived = 0;
     int32_t betArrived = 0;
     int32_t betAction = 0;
     int32_t betAmount = 0;

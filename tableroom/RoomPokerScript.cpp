@@ -220,13 +220,14 @@ void RoomPokerScript::betweenHandsOnline(RoomPoker& room) {
             hideSeatButton(room.tablePanels, seat);
     }
     table.selectGame(GAME_NETWORK_5_CARD_DRAW);
-    for (int32_t seat = 0; seat < SEATS; ++seat)
-        emptyDepartedSeat(room, seat);
+    // The seats of players who left are emptied by the deal, once the game master has said whom it
+    // deals in: a peer that took a leave sooner than the master still deals that seat in with it.
     setNextState(ANTE_DECISIONS);
-    if (!network || !network->someoneJoined()) {
-        waitTicks(0);
+    // No peer sleeps for the game master's deal message: whoever took a join this hand or the next,
+    // the deal waits for the master's seats.
+    waitTicks(0);
+    if (!network || !network->someoneJoined())
         return;
-    }
     for (int32_t seat = 0; seat < SEATS; ++seat)
         if (network->isLateJoiner(seat))
             if (Player* player = table.getSeat(seat))
@@ -235,39 +236,33 @@ void RoomPokerScript::betweenHandsOnline(RoomPoker& room) {
         network->sendDeckSync();
         network->sendJoinState();
         network->sendDealMessage();
-        waitTicks(0);
     }
-    // Any other peer sleeps until the game master's deal message wakes it.
     network->clearJoiners();
-}
-
-void RoomPokerScript::emptyDepartedSeat(RoomPoker& room, int seat) {
-    Player* player = room.table ? room.table->getSeat(seat) : nullptr;
-    if (!player || !player->departed)
-        return;
-    player->departed = 0;
-    player->setKind(PLAYER_EMPTY);
-    player->setPersonality(-1);
-    player->hideSeat();
 }
 
 void RoomPokerScript::anteDecisions(RoomPoker& room) {
     PokerTable* table = room.table;
     if (!table)
         return;
-    for (int32_t seat = 0; seat < SEATS; ++seat) {
-        emptyDepartedSeat(room, seat);
+    for (int32_t seat = 0; seat < SEATS; ++seat)
         if (firstPass)
             if (Player* player = table->getSeat(seat))
                 player->anteDecision(this);
-    }
     firstPass = 0;
 
+    // Only the game master waits for every seat: the seats it deals in decide for the others, who
+    // wait here for their own player's answer alone (a newcomer has not read the answers sent
+    // before it caught up).
+    TableNetwork* network = room.shell.network();
+    const int32_t me = room.shell.casino().netMyPlayer();
+    const bool master = !network || network->gameMasterIndex() == me;
     int decided = 0;
     int out = 0;
     for (int32_t seat = 0; seat < SEATS; ++seat) {
+        if (!master && seat != me)
+            continue;
         Player* player = table->getSeat(seat);
-        if (!player || player->getKind() == PLAYER_EMPTY) {
+        if (!player || player->getKind() == PLAYER_EMPTY || player->departed) {
             ++out;
         } else if (!player->canAffordAnte()) {
             player->setInHand(0);
@@ -276,7 +271,7 @@ void RoomPokerScript::anteDecisions(RoomPoker& room) {
             ++decided;
         }
     }
-    if (decided < SEATS - out) {
+    if (decided < (master ? SEATS : 1) - out) {
         setNextState(ANTE_DECISIONS);
         waitTicks(0);
         return;

@@ -42,7 +42,6 @@ private:
     void anteDecisions(RoomPoker& room);
     void playHand(RoomPoker& room);
     // A seat whose network player has left becomes empty.
-    void emptyDepartedSeat(RoomPoker& room, int seat);
     void refreshMoneyOfSeatsInHand(RoomPoker& room);
     void deleteWaitingLabel();
 };

@@ -25,6 +25,9 @@ public:
     virtual void sendDeckSync() = 0;
     virtual void sendJoinState() = 0;
     virtual void sendDealMessage() = 0;
+    // The game master's seats of the coming deal: who is dealt in (a mask by seat) and each seat's
+    // money.
+    virtual void sendHandSeats(int32_t dealt, const int32_t money[8]) = 0;
     // The local player's discard (DISCARD_MESSAGE: five flags by card position); the incoming
     // messages are held after it.
     virtual void sendDiscard(const int32_t flags[5]) = 0;

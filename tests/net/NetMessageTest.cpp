@@ -53,6 +53,8 @@ TEST(FrameReader, TakesOnlyTheGamesTypesAtTheirExactLengths) {
         {DEALER_MESSAGE, 4, true},
         {JIP_MESSAGE, 32, true},
         {JIP_MESSAGE, 28, false},
+        {HAND_SEATS_MESSAGE, 36, true},
+        {HAND_SEATS_MESSAGE, 32, false},
         {CHIPS_MESSAGE, 4, true},
         {SOUND_MESSAGE, 4, true},
         {SOUND_MESSAGE, 2, false},
@@ -135,6 +137,7 @@ TEST(DispatchRule, ByTypeHoldAndAwaitedPlayer) {
         int awaited;
         bool seatsReady;
         bool eligible;
+        bool catchingUp = false;
     };
     const Case cases[] = {
         // Chat, sound and the game master's removal are never held back.
@@ -144,10 +147,18 @@ TEST(DispatchRule, ByTypeHoldAndAwaitedPlayer) {
         {CUSTOM_MESSAGE, 1, 1, 2, -1, true, true},
         // The game's messages wait for the gate, and for their sender's turn when one is awaited.
         {BET_MESSAGE, 3, 1, 2, -1, true, false},
-        {BET_MESSAGE, 3, 0, 2, -1, true, true},
+        // A move only at its sender's turn; while joined in progress it is taken to be dropped.
+        {BET_MESSAGE, 3, 0, 2, -1, true, false},
+        {DISCARD_MESSAGE, 3, 0, 2, -1, true, false},
+        {BET_MESSAGE, 3, 0, 2, -1, true, true, true},
+        {DISCARD_MESSAGE, 3, 0, 2, -1, true, true, true},
         {BET_MESSAGE, 3, 0, 2, 5, true, false},
+        {BET_MESSAGE, 3, 0, 2, 5, true, false, true},
         {BET_MESSAGE, 5, 0, 2, 5, true, true},
+        {DISCARD_MESSAGE, 5, 0, 2, 5, true, true},
         {BET_MESSAGE, 5, 0, 0, 5, true, false},
+        {HAND_SEATS_MESSAGE, 0, 0, 2, 0, true, true},
+        {HAND_SEATS_MESSAGE, 0, 0, 2, 3, true, false},
         {ANTE_MESSAGE, 2, 0, 3, -1, true, true},
         {MENU_MESSAGE, 2, 0, 3, 4, true, true},
         {MENU_MESSAGE, 2, 1, 3, 4, true, false},
@@ -163,8 +174,9 @@ TEST(DispatchRule, ByTypeHoldAndAwaitedPlayer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " from " << c.sender << ", hold " << c.hold
                                         << ", awaited " << c.awaited);
-        EXPECT_EQ(NetGame::eligible(c.type, c.sender, c.hold, c.present, c.awaited, c.seatsReady),
-                  c.eligible);
+        EXPECT_EQ(
+            NetGame::eligible(c.type, c.sender, c.hold, c.present, c.awaited, c.seatsReady, c.catchingUp),
+            c.eligible);
     }
 }
 
@@ -181,12 +193,20 @@ TEST(MessageGate, GameMasterOnlyMessagesAndRanges) {
         {"deck sync from another", messageOf(SYNC_DECKS, 1, {12345}), 0, false},
         {"deal from another", messageOf(DEAL_MESSAGE, 3, {}), 0, false},
         {"dealer at a present seat", messageOf(DEALER_MESSAGE, 0, {3}), 0, true},
-        {"dealer at an empty seat", messageOf(DEALER_MESSAGE, 0, {2}), 0, false},
+        // The button passes from the last hand's dealer, who may have left since.
+        {"dealer at an empty seat", messageOf(DEALER_MESSAGE, 0, {2}), 0, true},
         {"dealer past the seats", messageOf(DEALER_MESSAGE, 0, {8}), 0, false},
         {"dealer from another", messageOf(DEALER_MESSAGE, 1, {0}), 0, false},
         {"join state", messageOf(JIP_MESSAGE, 0, {1, 2, 3, 4, 5, 6, 7, 8}), 0, true},
         {"join state with a debt", messageOf(JIP_MESSAGE, 0, {1, 2, -3, 4, 5, 6, 7, 8}), 0, false},
         {"join state from another", messageOf(JIP_MESSAGE, 3, {0, 0, 0, 0, 0, 0, 0, 0}), 0, false},
+        {"seats of the deal", messageOf(HAND_SEATS_MESSAGE, 0, {0x0B, 9, 8, 0, 6, 0, 0, 0, 0}), 0, true},
+        {"no seat dealt in", messageOf(HAND_SEATS_MESSAGE, 0, {0, 9, 8, 0, 6, 0, 0, 0, 0}), 0, true},
+        {"seats past the eighth", messageOf(HAND_SEATS_MESSAGE, 0, {0x100, 9, 8, 0, 6, 0, 0, 0, 0}), 0,
+         false},
+        {"seats below nothing", messageOf(HAND_SEATS_MESSAGE, 0, {-1, 9, 8, 0, 6, 0, 0, 0, 0}), 0, false},
+        {"seats with a debt", messageOf(HAND_SEATS_MESSAGE, 0, {3, 9, -8, 0, 6, 0, 0, 0, 0}), 0, false},
+        {"seats from another", messageOf(HAND_SEATS_MESSAGE, 1, {3, 9, 8, 0, 6, 0, 0, 0, 0}), 0, false},
         {"removal", messageOf(REMOVE_PLAYER_MESSAGE, 0, {3}), 0, true},
         {"removal from another", messageOf(REMOVE_PLAYER_MESSAGE, 1, {0}), 0, false},
         {"removal past the seats", messageOf(REMOVE_PLAYER_MESSAGE, 0, {9}), 0, false},

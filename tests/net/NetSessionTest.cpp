@@ -165,6 +165,29 @@ TEST(NetSession, AJoinDuringTheGameIsShownAsANewPlayer) {
     }
 }
 
+// The frame read just before a join shows the join; the newcomer's first frame, right behind it,
+// stays unshown until the join is taken, so that nobody reads the newcomer before seating it.
+TEST(NetSession, ANewcomersFramesWaitForItsJoinToBeTaken) {
+    Loopback net;
+    ASSERT_TRUE(net.open(2));
+    NetSession& reader = *net.members[1];
+    const auto before = chipsFrame(7);
+    ASSERT_TRUE(net.members[0]->send(before.data(), before.size()));
+    ASSERT_TRUE(net.until([&] { return reader.peek(nullptr, 0, 0) >= 0; }));
+    const int index = net.join("Late");
+    ASSERT_GE(index, 0);
+    const auto first = chipsFrame(9);
+    ASSERT_TRUE(net.members[size_t(index)]->send(first.data(), first.size()));
+    net.until([] { return false; }, 5000);
+    EXPECT_EQ(reader.gameConnectStatus(), NetSession::STATUS_RUNNING)
+        << "the frame before the join is unread";
+    EXPECT_EQ(take(reader, 0), before);
+    EXPECT_EQ(reader.peek(nullptr, 0, 2), -1) << "the newcomer's frame waits for its join";
+    EXPECT_EQ(reader.gameConnectStatus(), NetSession::STATUS_NEW_PLAYER);
+    EXPECT_EQ(reader.newPlayersIndex(), 2);
+    EXPECT_EQ(take(reader, 2), first);
+}
+
 TEST(NetSession, ANinthMemberIsTurnedAway) {
     Loopback net;
     ASSERT_TRUE(net.open(NetSession::MAX_PLAYERS));

@@ -58,6 +58,20 @@ struct ScriptedMaster {
         send(DEALER_MESSAGE, {TableRoomGame::table() ? TableRoomGame::table()->getDealer() : 0});
         ++hands;
     }
+    // The seats of the deal as a game master sees them at the program's table: those still playing
+    // and not gone, with their money.
+    void sendSeats() {
+        std::vector<int32_t> values(9, 0);
+        for (int32_t seat = 0; seat < 8; ++seat) {
+            const Player* player = TableRoomGame::table()->getSeat(seat);
+            if (!player)
+                continue;
+            values[size_t(seat) + 1] = player->getMoney();
+            if (player->getKind() != PLAYER_EMPTY && player->isInHand() == 1 && !player->departed)
+                values[0] |= 1 << seat;
+        }
+        send(HAND_SEATS_MESSAGE, values);
+    }
 
     // Called every step: takes the program's frames and answers what the program waits for.
     void serve() {
@@ -123,9 +137,10 @@ struct ScriptedMaster {
             return;
         }
         movePending = true;
-        if (phase == 1)
+        if (phase == 1) {
             sync();
-        else if (phase == 2)
+            sendSeats();
+        } else if (phase == 2)
             send(BET_MESSAGE, {1, 0});
         else
             send(DISCARD_MESSAGE, {0, 0, 0, 0, 0});

@@ -18,6 +18,7 @@ struct FakeSeats : NetSeats {
     int decided[8] = {};
     int left[8] = {};
     int newcomer[8] = {};
+    int playing[8] = {};
     int dealerSeat = 0;
     int wakes = 0;
 
@@ -35,6 +36,7 @@ struct FakeSeats : NetSeats {
         seatMoney[seat] = 0;
     }
     int32_t dealer() const override { return dealerSeat; }
+    bool playsThisHand(int seat) const override { return playing[seat] != 0; }
     void wakeTable() override { ++wakes; }
 };
 
@@ -64,6 +66,21 @@ struct Peers {
         game.startSession();
         game.holdMessages(0);
         return game;
+    }
+    // A newcomer joining the running game, as the waiting room starts it; null when it is not let in.
+    PokerZARN* join(int32_t stake) {
+        NetConnectParams params;
+        params.port = net.port;
+        params.name = "Late";
+        std::string error;
+        net.members.push_back(NetSession::open(params, error));
+        NetSession* session = net.members.back().get();
+        if (!session || !until([&] {
+                session->pump();
+                return session->myPlayerNumber() >= 0;
+            }))
+            return nullptr;
+        return &add(int(net.members.size()) - 1, stake);
     }
     // Polls every peer in turn until the condition holds.
     bool until(const std::function<bool()>& done) {
@@ -145,12 +162,15 @@ TEST(PokerZarn, AnOutOfRangeBetDropsItsSenderAtTheHostAndEveryoneSeesItLeave) {
     Peers peers;
     ASSERT_TRUE(peers.open(3));
     peers.settle();
+    peers.games[0]->awaitedPlayer = 2;
+    peers.games[1]->awaitedPlayer = 2;
     peers.games[2]->sendBet(2, 999999);
     ASSERT_TRUE(peers.until(
         [&] { return peers.games[0]->presentCount() == 2 && peers.games[1]->presentCount() == 2; }));
     EXPECT_EQ(peers.seats[1]->left[2], 1);
     EXPECT_EQ(peers.seats[0]->left[2], 1);
     // The others go on.
+    peers.games[0]->awaitedPlayer = -1;
     peers.games[1]->sendAnte(true);
     ASSERT_TRUE(peers.until([&] { return peers.seats[0]->decided[1] == 1; }));
 }
@@ -183,19 +203,10 @@ TEST(PokerZarn, AJoinWaitsForTheTableAndTheGateBetweenMoves) {
     peers.settle();
     FakeSeats& table = *peers.seats[0];
     table.built = false;
-    NetConnectParams params;
-    params.port = peers.net.port;
-    params.name = "Late";
-    std::string error;
-    peers.net.members.push_back(NetSession::open(params, error));
-    NetSession* session = peers.net.members.back().get();
-    ASSERT_TRUE(session);
-    ASSERT_TRUE(peers.until([&] {
-        session->pump();
-        return session->myPlayerNumber() >= 0;
-    }));
-    const int index = int(peers.net.members.size()) - 1;
-    PokerZARN& late = peers.add(index, PokerZARN::DEFAULT_CHIPS);
+    PokerZARN* joined = peers.join(PokerZARN::DEFAULT_CHIPS);
+    ASSERT_TRUE(joined);
+    PokerZARN& late = *joined;
+    const int index = int(peers.games.size()) - 1;
     EXPECT_EQ(late.joinedInProgress, 1);
     EXPECT_EQ(late.myPlayer, 2);
     peers.settle();
@@ -235,4 +246,54 @@ TEST(PokerZarn, TheMoneyOptionGivesTheStake) {
     const Case cases[] = {{"3", 25000}, {"4", 50000}, {"5", 100000}, {"7", 5000}, {"", 5000}, {"x", 5000}};
     for (const Case& c : cases)
         EXPECT_EQ(RoomPokerZarnScript::stakeOfOption(c.text), c.stake) << c.text;
+}
+
+// A join the stream put before the game master's seats of a deal is taken before them, though the
+// peer at its deal waits for the master alone; the newcomer's chips read once it is dealt in leave
+// the money the master dealt it with.
+TEST(PokerZarn, TheRosterChangesBeforeTheMastersSeatsAreTakenFirst) {
+    Peers peers;
+    ASSERT_TRUE(peers.open(2, 50000));
+    peers.settle();
+    PokerZARN& reader = *peers.games[1];
+    FakeSeats& readerSeats = *peers.seats[1];
+    reader.awaitedPlayer = 0;
+    readerSeats.playing[2] = 1;
+    ASSERT_TRUE(peers.join(7000));
+    ASSERT_TRUE(peers.until([&] { return peers.games[0]->presentCount() == 3; }));
+    peers.settle();
+    EXPECT_EQ(reader.presentCount(), 2) << "at its deal the reader waits for the master alone";
+
+    const int32_t money[8] = {50000, 50000, 7000};
+    peers.games[0]->sendHandSeats(0x7, money);
+    networkMailbox = {};
+    ASSERT_TRUE(peers.until([&] { return networkMailbox.seatsArrived == 1; }));
+    EXPECT_EQ(readerSeats.newcomer[2], 1) << "seated before the master's seats were read";
+    EXPECT_EQ(reader.presentCount(), 3);
+    EXPECT_EQ(networkMailbox.handSeats, 0x7);
+    EXPECT_EQ(networkMailbox.handMoney[2], 7000);
+
+    reader.awaitedPlayer = -1;
+    ASSERT_TRUE(peers.until([&] { return reader.seatChips[2] == 7000; }));
+    EXPECT_EQ(readerSeats.seatMoney[2], 0) << "a seat in the hand keeps the money it was dealt in with";
+}
+
+// A move out of turn from a player the game master deals out can never be taken; the master's seats
+// drop it, at the master and at every peer, so that the player's leave behind it is taken.
+TEST(PokerZarn, MovesOfAPlayerDealtOutGoWithTheMastersSeats) {
+    Peers peers;
+    ASSERT_TRUE(peers.open(3));
+    peers.settle();
+    peers.games[2]->sendBet(1, 0);
+    peers.games[2]->gameClose();
+    peers.settle();
+    for (int peer : {0, 1})
+        EXPECT_EQ(peers.games[size_t(peer)]->presentCount(), 3)
+            << peer << ": the leave waits behind the move";
+    const int32_t money[8] = {5000, 5000, 5000};
+    peers.games[0]->sendHandSeats(0x3, money);
+    ASSERT_TRUE(peers.until(
+        [&] { return peers.games[0]->presentCount() == 2 && peers.games[1]->presentCount() == 2; }));
+    EXPECT_EQ(peers.seats[0]->left[2], 1);
+    EXPECT_EQ(peers.seats[1]->left[2], 1);
 }

@@ -1,6 +1,7 @@
 // One peer of a network game of 5 Card Draw, the whole program on the headless back end: a scripted
 // human presses, by a seeded random, one of the enabled buttons of whichever panel is open, and after
-// every hand it saw from its start a line of the table's state goes to a file. The driver
+// every hand it saw from its start a line of the table's state goes to a file: each seat dealt in,
+// its money, its cards dealt and drawn, what it won and its net from its first card on. The driver
 // (run-peers.sh) starts several of these and compares their files.
 //
 // Environment: YARLO_NET and its companions choose host or join; PEER_OUT the file of lines;
@@ -130,7 +131,8 @@ protected:
                     buttons.push_back(action.callButton);
             if (usable(action.raiseButton))
                 buttons.push_back(action.raiseButton);
-            if (usable(action.foldButton))
+            // A player meant to leave at its draw stays in the hand until then.
+            if (usable(action.foldButton) && !(leaving() && leavePhase == 3))
                 buttons.push_back(action.foldButton);
             if (!buttons.empty())
                 buttons[size_t(pick(int(buttons.size())))]->primaryAction(0);
@@ -155,6 +157,12 @@ protected:
             fresh[seat] = fresh[seat] || player->cardCount() < 5;
             if (!fresh[seat])
                 continue;
+            // The money a seat plays the hand with is known once its first card comes, after the
+            // antes: a newcomer's is the game master's, which reaches a peer only with the deal.
+            if (!moneyNoted[seat] && player->cardCount() > 0) {
+                moneyNoted[seat] = true;
+                moneyAtStart[seat] = player->getMoney();
+            }
             for (int i = 0; i < player->cardCount(); ++i) {
                 const PlayingCard* card = player->cardAt(i);
                 if (!card)
@@ -171,7 +179,9 @@ protected:
         line << "hand " << ++handsWritten;
         for (int32_t seat = 0; seat < 8; ++seat) {
             Player* player = table()->getSeat(seat);
-            if (!player || player->getKind() == PLAYER_EMPTY)
+            // Only the seats dealt in: each peer shows a player who came or went when it learnt of
+            // it, which may be a hand sooner or later than another.
+            if (!player || player->getKind() == PLAYER_EMPTY || player->getPotIndex() < 0)
                 continue;
             // The first five seen are those dealt; a peer may show a hand sorted another way.
             std::vector<int32_t> cards = seen[size_t(seat)];
@@ -199,8 +209,8 @@ protected:
             for (int32_t seat = 0; seat < 8; ++seat) {
                 seen[seat].clear();
                 fresh[seat] = false;
-                Player* player = table()->getSeat(seat);
-                moneyAtStart[seat] = player ? player->getMoney() : 0;
+                moneyNoted[seat] = false;
+                moneyAtStart[seat] = 0;
             }
             watching = true;
         }
@@ -218,12 +228,17 @@ protected:
             }
             if (finished)
                 return true;
-        } else if (leaveHand > 0 && handsStarted + (over ? 1 : 0) == leaveHand && leavingNow(over)) {
+        } else if (leaving() && leavingNow(over)) {
             left = true;
             return true;
         }
         press();
         return false;
+    }
+    // From the hand it leaves in on, until the phase it leaves in comes: a hand may end before it.
+    bool leaving() const {
+        const bool over = table()->isHandOver() != 0;
+        return leaveHand > 0 && handsStarted + (over ? 1 : 0) >= leaveHand;
     }
     // The phase to leave in: between hands, during the deal, or at this player's own turn to bet or
     // to draw.
@@ -259,6 +274,7 @@ protected:
     std::ofstream out;
     std::vector<int32_t> seen[8];
     bool fresh[8] = {};
+    bool moneyNoted[8] = {};
     int32_t moneyAtStart[8] = {};
     bool wasOver = true;
     bool watching = false;

@@ -4,7 +4,7 @@
 #   run-peers.sh PEER CASE SEED HANDS
 # CASE: a number of peers (2..8) all there from the start; "late" (a third peer joins once a hand
 # has been played); "leaveP" (the third peer leaves in its third hand at phase P: 0 between hands,
-# 1 the deal, 2 its betting turn, 3 its draw); "rogue" (a raw member joining three peers once a hand
+# 1 the deal, 2 its betting turn, 3 its draw; in a later hand when one ends before that phase); "rogue" (a raw member joining three peers once a hand
 # has been played, sending frames the game must refuse).
 set -u
 peer=$1
@@ -97,7 +97,8 @@ while [ $n -lt $peers ]; do
         first=$(grep -n -x -F -f "$work/first" "$work/0.hands" | head -n 1 | cut -d: -f1)
         [ -n "$first" ] && [ "$lines" -ge 2 ] || { echo "the late joiner saw no hand the host did"; cat "$work/$n.txt"; exit 1; }
     elif [ "${leaver:-}" = $n ]; then
-        [ "$lines" -eq 2 ] || { echo "the leaver wrote $lines hands"; exit 1; }
+        # It leaves in its third hand, or in a later one when a hand ended before its phase came.
+        [ "$lines" -ge 2 ] && [ "$lines" -lt "$hands" ] || { echo "the leaver wrote $lines hands"; exit 1; }
     else
         [ "$lines" -ge "$hands" ] || { echo "peer $n played $lines hands"; exit 1; }
     fi
