@@ -133,6 +133,10 @@ protected:
         handsPlanned = 0;
     }
 
+    // The step under way gets its whole time again: for a step that waits on others and is seen to
+    // move on, so that only a step that stops moving runs out.
+    void restartStepBudget() { stepStart = backend().now; }
+
     // A step runs its action once its condition holds, within the virtual time given.
     void step(const std::string& name, std::function<bool()> ready, std::function<void()> act,
               uint64_t withinMilliseconds = 60000) {

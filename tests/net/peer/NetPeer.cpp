@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -54,9 +55,11 @@ std::string env(const char* name, const char* otherwise = "") {
     return value ? value : otherwise;
 }
 
-// Virtual time a peer may wait for the others at one step; each frame of waiting also yields the
-// processor for a moment so the other processes get on.
-constexpr uint64_t PEER_STEP_BUDGET = 20 * 60 * 1000;
+// Virtual time a peer may wait for the others at one step, or while playing its hands without any
+// move of the game (see playFrame); each frame of waiting also yields the processor for a moment so
+// the other processes get on. On a loaded machine another peer may not run for a long while, so the
+// budget is far longer than any hand: only a peer that has truly stopped runs out.
+constexpr uint64_t PEER_STEP_BUDGET = 60 * 60 * 1000;
 
 void yieldToOthers() {
     std::this_thread::sleep_for(std::chrono::microseconds(300));
@@ -216,6 +219,13 @@ protected:
         }
         if (!over)
             noteCards();
+        // Any move of the game gives the step its whole budget again.
+        const std::array<int, 5> progress = {handsStarted, phase(), theNetGame->awaitedPlayer,
+                                             table()->pot.potTotal(), over ? 1 : 0};
+        if (progress != lastProgress) {
+            lastProgress = progress;
+            restartStepBudget();
+        }
         // Once every peer has played its hands they start to leave: no hand after that is compared.
         const bool finished = othersDone();
         if (over && !wasOver && watching && !finished)
@@ -277,6 +287,7 @@ protected:
     bool moneyNoted[8] = {};
     int32_t moneyAtStart[8] = {};
     bool wasOver = true;
+    std::array<int, 5> lastProgress{};
     bool watching = false;
     bool left = false;
     bool done = false;
