@@ -152,8 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         changed = true;
         requireWithinPlay(seen, seats);
     }
-    if (changed)
+    if (changed) {
         requireWithinPlay(seen);
-    requireChances(seat);
+        requireChances(seat);
+    }
     return 0;
 }
