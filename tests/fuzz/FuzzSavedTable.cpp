@@ -112,9 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> written = fileBytes(*record);
     const size_t nameEnd = strnlen(reinterpret_cast<const char*>(data), SavedTableRecord::NAME_FIELD);
     const size_t nameField = SavedTableRecord::NAME_FIELD;
-    const std::vector<uint8_t> zeros(nameField - nameEnd, 0);
+    const uint8_t zeros[SavedTableRecord::NAME_FIELD] = {};
     require(std::memcmp(written.data(), data, nameEnd) == 0 &&
-                std::memcmp(written.data() + nameEnd, zeros.data(), zeros.size()) == 0 &&
+                std::memcmp(written.data() + nameEnd, zeros, nameField - nameEnd) == 0 &&
                 std::memcmp(written.data() + nameField, data + nameField, written.size() - nameField) == 0,
             "a record writes back as it was read");
 
