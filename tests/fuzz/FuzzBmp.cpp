@@ -5,9 +5,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size >= 24) {
-        // Huge pictures are refused only by memory; keep the fuzzer's runs small.
+        // Huge pictures are refused only by memory. A compressed picture of any size comes from a few
+        // bytes, and clearing its pixels costs more than decoding it: keep to the play area's count of
+        // pixels (640 x 480), as wide or as tall as the reader takes.
         const int width = data[18] | data[19] << 8, height = data[22] | data[23] << 8;
-        if (long(width) * height > 4096L * 4096L)
+        if (long(width) * height > 640L * 480L)
             return 0;
     }
     DibBitmap picture(RESOURCE_NONE, 0, nullptr);

@@ -23,11 +23,14 @@ public:
 // Families that count, and one past them (which must count nothing).
 constexpr int COUNTED_FAMILIES = OBSERVED_RESERVED;
 
-void requireWithinPlay(const OpponentObservations& seen) {
+constexpr unsigned EVERY_SEAT = 0xFF;
+
+// The counters of the seats in the mask (bit i for seat i).
+void requireWithinPlay(const OpponentObservations& seen, unsigned seats = EVERY_SEAT) {
     for (int f = 0; f < COUNTED_FAMILIES; ++f) {
         const auto family = ObservedFamily(f);
         for (int16_t seat = 0; seat < 8; ++seat)
-            for (int16_t n = 2; n <= 8; ++n) {
+            for (int16_t n = 2; n <= 8 && (seats >> seat & 1); ++n) {
                 require(seen.handsDealt(family, seat, n) <= OpponentObservations::COUNT_LIMIT &&
                             seen.sawFlop(family, seat, n) <= OpponentObservations::COUNT_LIMIT &&
                             seen.wonUncalled(family, seat, n) <= OpponentObservations::COUNT_LIMIT,
@@ -72,7 +75,9 @@ void requireChances(const FuzzedSeat& seat) {
 }
 
 // One recorder call: which, of which family (one past the reserved too), about which seat at which size.
-void record(OpponentObservations& seen, const uint8_t call[3]) {
+// Answers the seats whose counters it may change: every seat when an argument is out of range, where a
+// slip would land in another seat's counters.
+unsigned record(OpponentObservations& seen, const uint8_t call[3]) {
     const auto family = ObservedFamily((call[0] >> 3) % (OBSERVED_FAMILY_COUNT + 1));
     const auto seat = int16_t(int8_t(call[1]) % 10);
     const auto n = int16_t(int8_t(call[2]) % 10);
@@ -104,6 +109,12 @@ void record(OpponentObservations& seen, const uint8_t call[3]) {
             seen.countShowdown(family, seat, n, int16_t(1 + i % 6));
         break;
     }
+    const bool swap = (call[0] & 7) == 5;
+    const bool inRange =
+        family < COUNTED_FAMILIES && seat >= 0 && seat < 8 && (swap ? n >= 0 && n < 8 : n >= 2 && n <= 8);
+    if (!inRange)
+        return EVERY_SEAT;
+    return swap ? 1u << seat | 1u << n : 1u << seat;
 }
 
 } // namespace
@@ -131,10 +142,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a loaded block saves and loads unchanged");
     requireChances(seat);
 
+    // The counters are checked after every call that changed the block, the seats it was about first.
+    bool changed = false;
     for (size_t at = 2; at + 3 <= controlSize && at < 2 + 3 * 64; at += 3) {
-        record(seen, control + at);
-        requireWithinPlay(seen);
+        std::memcpy(saved, seen.bytes(), BLOCK);
+        const unsigned seats = record(seen, control + at);
+        if (std::memcmp(saved, seen.bytes(), BLOCK) == 0)
+            continue;
+        changed = true;
+        requireWithinPlay(seen, seats);
     }
-    requireChances(seat);
+    if (changed) {
+        requireWithinPlay(seen);
+        requireChances(seat);
+    }
     return 0;
 }

@@ -111,9 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Written back, it is the file as read (a name ends at its first zero).
     const std::vector<uint8_t> written = fileBytes(*record);
     const size_t nameEnd = strnlen(reinterpret_cast<const char*>(data), SavedTableRecord::NAME_FIELD);
-    for (size_t i = 0; i < written.size(); ++i)
-        require(written[i] == (i >= nameEnd && i < size_t(SavedTableRecord::NAME_FIELD) ? 0 : data[i]),
-                "a record writes back as it was read");
+    const size_t nameField = SavedTableRecord::NAME_FIELD;
+    const uint8_t zeros[SavedTableRecord::NAME_FIELD] = {};
+    require(std::memcmp(written.data(), data, nameEnd) == 0 &&
+                std::memcmp(written.data() + nameEnd, zeros, nameField - nameEnd) == 0 &&
+                std::memcmp(written.data() + nameField, data + nameField, written.size() - nameField) == 0,
+            "a record writes back as it was read");
 
     const bool offline =
         !(size > size_t(SavedTableRecord::RECORD_BYTES) && (data[SavedTableRecord::RECORD_BYTES] & 1));
