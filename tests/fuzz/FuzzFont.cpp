@@ -94,12 +94,26 @@ std::array<bool, 256> coloursOf(DibBitmap& picture) {
     return colours;
 }
 
-// Every code from 1 up, line feed included, then a short two-line text.
-std::string everyCode() {
+// A run of 64 character codes from `first` (1 to 192), and the line feed: the inputs between them
+// cover every code, and each one renders a text a quarter as long, the render being quadratic in the
+// number of lines.
+std::string codesFrom(int first) {
     std::string text;
-    for (int code = 1; code < 256; ++code)
+    for (int code = first; code < first + 64; ++code)
         text += char(code);
-    return text;
+    return text + '\n';
+}
+
+// The glyph sheets are the fixed ones of sheets(): their colours are counted once each.
+const std::array<bool, 256>& sheetColoursOf(DibBitmap& sheet, int sheetId) {
+    static std::array<bool, 256> counted[2];
+    static bool done[2] = {};
+    const size_t which = sheetId == TEXTURE_SHEET ? 0 : 1;
+    if (!done[which]) {
+        counted[which] = coloursOf(sheet);
+        done[which] = true;
+    }
+    return counted[which];
 }
 
 void requireRendered(TextLabel& label, std::array<bool, 256> allowed) {
@@ -165,8 +179,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
 
         const std::array<bool, 256> sheetColours =
-            label.fontPicture ? coloursOf(*label.fontPicture) : std::array<bool, 256>{};
-        for (const std::string& text : {everyCode(), std::string("Yarlo\nPoker")}) {
+            label.fontPicture ? sheetColoursOf(*label.fontPicture, header[FONT_SHEET])
+                              : std::array<bool, 256>{};
+        for (const std::string& text :
+             {codesFrom(1 + (data[0] * 31 + data[1] * 7 + data[3]) % 192), std::string("Yarlo\nPoker")}) {
             label.setText(text.c_str());
             if (!label.fontPicture) {
                 require(label.picture == nullptr, "without a glyph sheet nothing is rendered");

@@ -85,9 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::set<std::string> sections, keys;
     namesIn(content, sections, keys);
 
+    // Each look-up reads the whole file again, as the game's does: an input asks eight of the pairs of
+    // its sections and keys, from one chosen by its bytes, so that the inputs between them ask every
+    // pair and each one runs many times faster than asking all of them.
+    const size_t pairs = sections.size() * keys.size();
+    size_t first = 0;
+    for (const char c : content)
+        first = first * 131 + uint8_t(c);
+    first %= pairs;
+    size_t pair = 0;
     for (const std::string& section : sections) {
         IniFile settings(filePath().c_str(), section.c_str());
         for (const std::string& key : keys) {
+            if ((pair++ + pairs - first) % pairs >= 8)
+                continue;
             const std::string value =
                 platform::readProfileString(filePath(), section.c_str(), key.c_str(), MISSING);
             require(value == platform::readProfileString(filePath(), inOtherCase(section).c_str(),
