@@ -160,17 +160,16 @@ void PokerZARN::handleGameMessage(const NetMessage& message) {
         if (present[sender] && table.hasSeat(sender) && !table.playsThisHand(sender))
             table.setMoney(sender, seatChips[sender], true);
         break;
-    case HAND_SEATS_MESSAGE:
+    case HAND_SEATS_MESSAGE: {
         if (joinedInProgress)
             return;
         trace("PokerZARN::HAND_SEATS_MESSAGE\n");
-        mailbox.handSeats = message.intAt(0);
+        int32_t money[8];
         for (size_t i = 0; i < 8; ++i)
-            mailbox.handMoney[i] = message.intAt(i + 1);
-        mailbox.seatsArrived = 1;
-        // Nobody dealt out can have a move of this hand: what such a player sent is out of place.
-        dropQueuedMoves(unsigned(mailbox.handSeats));
+            money[i] = message.intAt(i + 1);
+        takeHandSeats(message.intAt(0), money);
         break;
+    }
     case REMOVE_PLAYER_MESSAGE:
         if (message.intAt(0) != myPlayer)
             break;
@@ -225,13 +224,18 @@ void PokerZARN::sendDealMessage() {
 }
 
 void PokerZARN::sendHandSeats(int32_t dealt, const int32_t money[8]) {
-    NetworkMailbox& mailbox = networkMailbox;
     int32_t payload[9] = {dealt};
-    mailbox.handSeats = dealt;
-    for (size_t i = 0; i < 8; ++i)
-        payload[i + 1] = mailbox.handMoney[i] = money[i];
-    mailbox.seatsArrived = 1;
+    std::copy(money, money + 8, payload + 1);
     sendMessage(HAND_SEATS_MESSAGE, payload, sizeof payload);
+    takeHandSeats(dealt, money);
+}
+
+void PokerZARN::takeHandSeats(int32_t dealt, const int32_t money[8]) {
+    NetworkMailbox& mailbox = networkMailbox;
+    mailbox.handSeats = dealt;
+    std::copy(money, money + 8, mailbox.handMoney);
+    mailbox.seatsArrived = 1;
+    // Nobody dealt out can have a move of this hand: what such a player sent is out of place.
     dropQueuedMoves(unsigned(dealt));
 }
 

@@ -49,6 +49,9 @@ protected:
 
 private:
     NetSeats& seats();
+    // The game master's seats of the coming deal, sent or read: into the mailbox, and the queued
+    // moves of everyone dealt out dropped.
+    void takeHandSeats(int32_t dealt, const int32_t money[8]);
     NetSeats* givenSeats = nullptr;
     NetSeats* roomSeats = nullptr;
 };

@@ -5,6 +5,8 @@
 
 #include "table/Player.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 
@@ -39,5 +41,24 @@ inline RecordedHands playRecordedHands(GameIndex game, int seats, uint32_t seed,
     HandSimulation simulation(setup);
     running = &simulation;
     recorded.result = simulation.play(hands);
+    return recorded;
+}
+
+// A table whose hands were recorded: its game, seats and seed, and the fingerprint they made.
+struct RecordedCase {
+    GameIndex game;
+    int seats;
+    uint32_t seed;
+    uint64_t hash;
+    int64_t steps;
+};
+
+// Plays the case's hands and expects them all played and fingerprinted as recorded; answers them.
+inline RecordedHands expectPlaysAsRecorded(const RecordedCase& c, int hands,
+                                           const std::function<void(Fingerprint&)>& alsoAdd = {}) {
+    RecordedHands recorded = playRecordedHands(c.game, c.seats, c.seed, hands, alsoAdd);
+    EXPECT_EQ(recorded.result.hands, hands) << c.game;
+    EXPECT_EQ(recorded.print.hash, c.hash) << "game " << c.game;
+    EXPECT_EQ(recorded.print.steps, c.steps) << "game " << c.game;
     return recorded;
 }

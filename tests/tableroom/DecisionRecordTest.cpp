@@ -11,13 +11,7 @@
 namespace {
 
 TEST(DecisionRecordTest, WholeHandsPlayAsRecorded) {
-    const struct {
-        GameIndex game;
-        int seats;
-        uint32_t seed;
-        uint64_t hash;
-        int64_t steps;
-    } cases[] = {
+    const RecordedCase cases[] = {
         {GAME_TEXAS_HOLDEM, 4, 11, 0xa7f9ffc8a03600caull, 5499},
         {GAME_FRIDAY_TEXAS_HOLDEM, 8, 12, 0x8bd274e2d26409d2ull, 10370},
         {GAME_OMAHA, 4, 13, 0xf00437f7a6bc155aull, 5999},
@@ -25,14 +19,8 @@ TEST(DecisionRecordTest, WholeHandsPlayAsRecorded) {
         {GAME_CINCINNATI, 5, 15, 0x3c205d046d991e0cull, 9367},
         {GAME_CRISS_CROSS, 5, 16, 0x3db1fa051d184ab1ull, 16460},
     };
-    for (const auto& c : cases) {
-        const RecordedHands recorded = playRecordedHands(c.game, c.seats, c.seed, 60);
-        const SimulationResult& result = recorded.result;
-        const Fingerprint& print = recorded.print;
-        EXPECT_EQ(result.hands, 60) << c.game;
-        EXPECT_EQ(print.hash, c.hash) << "game " << c.game;
-        EXPECT_EQ(print.steps, c.steps) << "game " << c.game;
-    }
+    for (const RecordedCase& c : cases)
+        expectPlaysAsRecorded(c, 60);
 }
 
 } // namespace

@@ -38,13 +38,7 @@ void addAnalyses(Fingerprint& print) {
 }
 
 TEST(StudDecisionRecordTest, WholeHandsPlayAsRecorded) {
-    const struct {
-        GameIndex game;
-        int seats;
-        uint32_t seed;
-        uint64_t hash;
-        int64_t steps;
-    } cases[] = {
+    const RecordedCase cases[] = {
         {GAME_7_CARD_STUD, 5, 21, 0xaa1614dc594e2a8bull, 7816},
         {GAME_FRIDAY_7_CARD_STUD, 7, 22, 0x32897df8f7600b4bull, 9375},
         {GAME_7_CARD_STUD_HI_LO, 4, 23, 0xf1249593ccaa3331ull, 9643},
@@ -55,15 +49,8 @@ TEST(StudDecisionRecordTest, WholeHandsPlayAsRecorded) {
         {GAME_THE_BITCH, 5, 28, 0xd7c48011a637259cull, 8886},
         {GAME_5_CARD_STUD, 6, 29, 0x8114724b211a5318ull, 5717},
     };
-    for (const auto& c : cases) {
-        const RecordedHands recorded = playRecordedHands(c.game, c.seats, c.seed, 40, addAnalyses);
-        const SimulationResult& result = recorded.result;
-        const Fingerprint& print = recorded.print;
-        EXPECT_EQ(result.hands, 40) << c.game;
-        EXPECT_TRUE(result.faults.empty()) << c.game;
-        EXPECT_EQ(print.hash, c.hash) << "game " << c.game;
-        EXPECT_EQ(print.steps, c.steps) << "game " << c.game;
-    }
+    for (const RecordedCase& c : cases)
+        EXPECT_TRUE(expectPlaysAsRecorded(c, 40, addAnalyses).result.faults.empty()) << c.game;
 }
 
 } // namespace
